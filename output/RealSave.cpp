@@ -244,6 +244,7 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
     // The employee's output and the pay inputs worked out from it: through the month's
     // door, its test and the statements in one transaction (a closing that begins
     // meanwhile waits for its end).
+    keptRecord_.clear();
     const QString entryWhere = adding ? QString()
                                       : QStringLiteral(" WHERE Real_Id=%1 AND Cod_Unit=%2")
                                             .arg(w_.rcsRealizari_->Fields()->Item(QStringLiteral("Real_Id"))->Value().toInt32())
@@ -326,6 +327,7 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
                 shell::KeepOthers(QStringLiteral("pRealizat"), entryWhere, entry_.Shown(), before, {});
                 // The co-workers' copies follow the record as it is now stored.
                 const shell::RowImage merged = shell::ReadRow(QStringLiteral("pRealizat"), entryWhere);
+                keptRecord_ = merged;
                 if (const auto it = merged.find(QStringLiteral("altemarci")); it != merged.end() && !w_.quervana()) {
                     alte = it->second.isNull() ? QString() : it->second.toText().trimmed();
                     coworkers.clear();
@@ -638,6 +640,26 @@ void RealSave::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
                 writeRow(rs, "Cont", t(rightAligned(p.DBtx_Cont->text().toUpper(), 10)));
                 break;
+        }
+        // Saved over another program's change: the list shows the record as stored.
+        if (!keptRecord_.empty() && (kindCode == 0 || kindCode == 3 || kindCode == 5)) {
+            for (const auto& [column, value] : keptRecord_) {
+                if (column != QLatin1String("data"))
+                    writeRow(rs, column.toLatin1().constData(), value);
+                else if (!value.isNull())
+                    writeRow(rs, "Data", corvalt::Value(value.toDate()));
+            }
+            const auto at = [this](const char* hour, const char* minute) {
+                const auto h = keptRecord_.find(QLatin1String(hour)), m = keptRecord_.find(QLatin1String(minute));
+                const auto two = [](const corvalt::Value& v) {
+                    return QStringLiteral("%1").arg(v.isNull() ? 0 : int(v.toDouble()), 2, 10, QLatin1Char('0'));
+                };
+                return h == keptRecord_.end() || m == keptRecord_.end() ? QString()
+                                                                          : two(h->second) + QLatin1Char(':') + two(m->second);
+            };
+            writeRow(rs, "de_la", corvalt::Value(at("ora_start", "min_start")));
+            writeRow(rs, "pana_la", corvalt::Value(at("ora_stop", "min_stop")));
+            keptRecord_.clear();
         }
         rs->Update();
     } catch (const corvalt::Error& e) {

@@ -223,8 +223,9 @@ TEST(OutputRecordOther, Stores) {
 // pieces) opened with F6; the clerk changes one box, another program stores `other`
 // into the record, the clerk saves and answers the question. Saved anyway: his box as
 // he typed it, the other's columns where he left the box as shown (the end 09:35 he
-// did not touch stays the other's 10:00); declined: the other's record untouched, the
-// panel still open. The record by hand, as `expected` finds it.
+// did not touch stays the other's 10:00), and the list shows the record so; declined:
+// the other's record untouched, the panel still open. The record by hand, as
+// `expected` finds it.
 TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
     struct Case {
         const char* name;
@@ -233,15 +234,17 @@ TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
         const char* pieces; // the clerk's pieces box, or none
         int answer;
         const char* expected;  // WHERE ... of the record after the save
+        const char* listed;    // saved: the list's row, "date|from|to|pieces"
     };
     const Case cases[] = {
         {"another column, saved anyway", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDYES,
-         "Data='2024-05-03' AND Ora_Start=7 AND Min_Start=5 AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3"},
+         "Data='2024-05-03' AND Ora_Start=7 AND Min_Start=5 AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3",
+         "2024-05-03|07:05|10:00|3"},
         {"another column, declined", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDNO,
-         "Data='2024-05-02' AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3"},
+         "Data='2024-05-02' AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3", nullptr},
         // The same column: the clerk's 4 pieces over the other's 5.
         {"same column, saved anyway", "Buc_Faza=5", nullptr, "4", IDYES,
-         "Data='2024-05-02' AND Ora_Stop=9 AND Min_Stop=35 AND Buc_Faza=4"},
+         "Data='2024-05-02' AND Ora_Stop=9 AND Min_Stop=35 AND Buc_Faza=4", "2024-05-02|07:05|09:35|4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +274,19 @@ TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
                         QLatin1String(c.expected)),
                   1);
         EXPECT_EQ(window->ModEditare(), c.answer == IDYES ? 0 : 2);
+        if (c.listed) {
+            // The list shows the record as stored, the other's columns in it.
+            QStringList listed;
+            auto rs = window->Shown();
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                if (rs->Fields()->Item("Ora_Start")->Value().toInt32() == 7 &&
+                    rs->Fields()->Item("Min_Start")->Value().toInt32() == 5)
+                    listed << rs->Fields()->Item("Data")->Value().toDate().toIso() + QLatin1Char('|') +
+                                  rs->Fields()->Item("de_la")->Value().toText().trimmed() + QLatin1Char('|') +
+                                  rs->Fields()->Item("pana_la")->Value().toText().trimmed() + QLatin1Char('|') +
+                                  rs->Fields()->Item("Buc_Faza")->Value().toInvariantString();
+            EXPECT_EQ(listed, QStringList{QLatin1String(c.listed)});
+        }
         if (window->ModEditare() != 0) press(Qt::Key_F10);
         host.answer = IDNO;
         window->close();
