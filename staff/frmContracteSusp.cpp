@@ -480,8 +480,24 @@ QString frmContracteSusp::keyWhere(int row, const QString& type, const QString& 
 }
 
 void frmContracteSusp::startEdit() {
-    const int row = xGrid->GetCurrentRow();
+    int row = xGrid->GetCurrentRow();
     if (row < 1 || row > xGrid->GetRowCount()) return;
+    {
+        // The grid shown again from the stored rows first: the clerk modifies the row as
+        // it is stored now, not as the grid was filled (another program may have
+        // changed it since). Gone meanwhile: the grid shows it gone, nothing to modify.
+        const QString marca = cell(row, "Marca"), type = cell(row, "idTipSuspendare");
+        const QString start = isoDate(cell(row, "DataStart")).value_or(QString());
+        const QString end = isoDate(cell(row, "DataEnd")).value_or(QString());
+        fill();
+        row = -1;
+        for (int r = 1; r <= xGrid->GetRowCount() && row < 0; ++r)
+            if (cell(r, "Marca") == marca && cell(r, "idTipSuspendare") == type &&
+                isoDate(cell(r, "DataStart")).value_or(QString()) == start &&
+                isoDate(cell(r, "DataEnd")).value_or(QString()) == end)
+                row = r;
+        if (row < 0) return;
+    }
     storedStart_ = isoDate(cell(row, "DataStart")).value_or(QString());
     storedEnd_ = isoDate(cell(row, "DataEnd")).value_or(QString());
     storedReturn_ = isoDate(cell(row, "DataRevenire")).value_or(QString());

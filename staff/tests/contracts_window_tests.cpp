@@ -401,6 +401,29 @@ TEST_F(ContractsWindow, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) 
     }
 }
 
+// Another program stores a remark into the row after the grid was filled and before
+// the clerk's F6: the modify starts from the row as stored (the remark in its cell),
+// his save asks nothing and keeps the remark beside his end date. Before, the grid's
+// empty remark was written back over it.
+TEST_F(ContractsWindow, AModifyStartsFromTheRowAsStored) {
+    stored(1, 2, "2024-05-10", "2024-05-20");
+    stored(2, 7, "2024-05-01", "2024-05-31");
+    openRegister(true);
+    storeByAnotherProgram(QStringLiteral("UPDATE pCSTot SET Obs='aprobat' WHERE Cod_Unit=1 AND Marca=1"));
+    select(rowOf(1, QStringLiteral("2024-05-10")));
+    key(Qt::Key_F6);
+    ASSERT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+    const int row = rowOf(1, QStringLiteral("2024-05-10"));
+    EXPECT_EQ(g()->xbGetCellValue(row, QStringLiteral("Obs")), QStringLiteral("aprobat"));
+    ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataEnd"), QStringLiteral("25.05.2024")));
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+    EXPECT_EQ(reg->mode(), staff::frmContracteSusp::Browse);
+    EXPECT_EQ(rows(QStringLiteral("Marca=1 AND DataEnd='2024-05-25' AND Obs='aprobat'")), 1);
+    EXPECT_EQ(rows(), 2);
+}
+
 TEST_F(ContractsWindow, CancelOfAnAddRemovesTheRow) {
     openRegister(true);
     key(Qt::Key_F8);
