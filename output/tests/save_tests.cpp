@@ -235,6 +235,7 @@ TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
         int answer;
         const char* expected;  // WHERE ... of the record after the save
         const char* listed;    // saved: the list's row, "date|from|to|pieces"
+        bool listedOnly = false;  // stored after the list was read, before F6
     };
     const Case cases[] = {
         {"another column, saved anyway", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDYES,
@@ -245,6 +246,10 @@ TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
         // The same column: the clerk's 4 pieces over the other's 5.
         {"same column, saved anyway", "Buc_Faza=5", nullptr, "4", IDYES,
          "Data='2024-05-02' AND Ora_Stop=9 AND Min_Stop=35 AND Buc_Faza=4", "2024-05-02|07:05|09:35|4"},
+        // Stored while the list showed 09:35, before the modify began: the panel shows
+        // the list's 09:35, so the save asks all the same.
+        {"another column before F6, saved anyway", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDYES,
+         "Data='2024-05-03' AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3", "2024-05-03|07:05|10:00|3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,16 +257,20 @@ TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
                             "Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5"));
         list(0);
         rowOf("Data", QStringLiteral("2024-05-02"));
+        const auto other = [&c] {
+            schema::fixture::StoreByOtherProgram(
+                QStringLiteral("OutputRecordOther.Stores"), kOtherDatabaseVar, DBConn->ConnectionString(),
+                kOtherStatementVar,
+                QStringLiteral("UPDATE pRealizat SET ") + QLatin1String(c.other) +
+                    QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5"));
+        };
+        if (c.listedOnly) other();
         press(Qt::Key_F6);
         ASSERT_EQ(window->ModEditare(), 2);
         panel().refreshPhase();
         if (c.date) panel().setDateText(QLatin1String(c.date));
         if (c.pieces) panel().DBtx_BucReal->setText(QLatin1String(c.pieces));
-        schema::fixture::StoreByOtherProgram(
-            QStringLiteral("OutputRecordOther.Stores"), kOtherDatabaseVar, DBConn->ConnectionString(),
-            kOtherStatementVar,
-            QStringLiteral("UPDATE pRealizat SET ") + QLatin1String(c.other) +
-                QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5"));
+        if (!c.listedOnly) other();
         host.clear();
         host.answer = c.answer;
         press(Qt::Key_F9);
