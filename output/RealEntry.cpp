@@ -290,6 +290,36 @@ void RealEntry::ExecMod() {
         ~Done() { flag = false; }
     } done{opening_};
     w_.modEditare_ = 2;
+    shownRecord_.clear();
+    if (record) try {
+            // The record as stored now: a save that finds it changed since asks.
+            shownRecord_ = corvalt::shell::ReadRow(
+                QStringLiteral("pRealizat"),
+                QStringLiteral(" WHERE Real_Id=%1 AND Cod_Unit=%2")
+                    .arg(fieldValue(w_.rcsRealizari_, "Real_Id").toInt32())
+                    .arg(CCod_Unit));
+            // The panel is filled from the list: where the list shows a column of the
+            // record otherwise than it is stored (changed since the list was read), the
+            // list's value is what the clerk saw, and the save asks.
+            if (!shownRecord_.empty())
+                for (const char* c : {"Data", "Ora_Start", "Min_Start", "Ora_Stop", "Min_Stop", "Buc_Faza", "Model",
+                                      "Nr_Faza", "Cod_Tarif", "AlteMarci"}) {
+                    const auto it = shownRecord_.find(QString::fromLatin1(c).toLower());
+                    if (it == shownRecord_.end()) continue;
+                    for (const auto& f : *w_.rcsRealizari_->Fields())
+                        if (f->Name().compare(QLatin1String(c), Qt::CaseInsensitive) == 0) {
+                            const corvalt::Value listed = f->Value();
+                            const bool date = it->first == QLatin1String("data");
+                            if (date ? !listed.isNull() && !it->second.isNull() &&
+                                           listed.toDate().toIso() != it->second.toDate().toIso()
+                                     : !corvalt::shell::SameValue(listed, it->second))
+                                it->second = listed;
+                            break;
+                        }
+                }
+        } catch (const corvalt::Error& e) {
+            Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecMod"));
+        }
     w_.applyColors();
     clearBoxes(p);
     p.cb_TipReal->setEnabled(false);

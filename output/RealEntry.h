@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "shell/SavedRows.h"
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -49,6 +51,9 @@ public:
     // the code moves it on.
     const QString& ModelVechi() const { return modelVechi_; }
     void setModelVechi(const QString& code) { modelVechi_ = code; }
+    // The record being modified as stored when its modification began (F6); empty
+    // when adding or when it could not be read.
+    const corvalt::shell::RowImage& Shown() const { return shownRecord_; }
     // While a save runs the boxes it leaves raise no events of their own.
     void setSaving(bool saving) { saving_ = saving; }
 
@@ -62,6 +67,7 @@ private:
     bool saving_ = false;
     QString leiFormat_;
     QString modelVechi_;
+    corvalt::shell::RowImage shownRecord_;
 };
 
 }  // namespace corvalt::output

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
@@ -26,6 +27,7 @@
 #include "output/RealEntry.h"
 #include "output/RealWindow.h"
 #include "output/mod_TimeClc.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Format.h"
@@ -33,6 +35,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -204,7 +207,7 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
             list << m->text();
             coworkers.push_back(int32_t(modGenerals::Val(m->text())));
         }
-    const QString alte = list.join(QLatin1Char(','));
+    QString alte = list.join(QLatin1Char(','));
     QString user = w_.account_;
     try {
         user = wfZorvexInterface::GetUserName().Account;
@@ -241,17 +244,48 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
     // The employee's output and the pay inputs worked out from it: through the month's
     // door, its test and the statements in one transaction (a closing that begins
     // meanwhile waits for its end).
+    keptRecord_.clear();
+    const QString entryWhere = adding ? QString()
+                                      : QStringLiteral(" WHERE Real_Id=%1 AND Cod_Unit=%2")
+                                            .arg(w_.rcsRealizari_->Fields()->Item(QStringLiteral("Real_Id"))->Value().toInt32())
+                                            .arg(CCod_Unit);
     try {
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) {
-            saveRefused_ = true;
-            return false;
+        // A record changed by another program since its modification began: the
+        // question, with no lock held while the clerk decides; saved anyway, only what
+        // the clerk changed is written over the other's.
+        std::optional<shell::MonthSave> save;
+        shell::RowImage before;
+        bool anyway = false;
+        for (;;) {
+            save.emplace();
+            if (!save->Begin(kTitle)) {
+                saveRefused_ = true;
+                return false;
+            }
+            if (adding || entry_.Shown().empty()) break;
+            before = shell::LockRow(QStringLiteral("pRealizat"), entryWhere);
+            if (anyway || shell::ChangedColumns(entry_.Shown(), before).isEmpty()) break;
+            save.reset();
+            const auto day = entry_.Shown().find(QStringLiteral("data"));
+            const QString what = QStringLiteral("Datele realizarii marcii %1 din %2")
+                                     .arg(marca)
+                                     .arg(day == entry_.Shown().end() ? QString() : day->second.toDate().toIso());
+            if (Host().messageBox(shell::ChangedSinceShown(what), kTitle, shell::kSaveAnywayButtons) != corvalt::host::IDYES)
+                return false;
+            anyway = true;
         }
         stravon::DBSavepoint unit(*DBConn);
+        // Saved anyway over another program's change: the copies from the record as
+        // stored, not from the boxes.
+        bool fromRecord = false;
         const auto copies = [&](int32_t source) {
             for (int32_t c : coworkers) {
-                const QString sql = head + QStringLiteral(", Real_IdSursa) VALUES (") + keyValues(c) + vals +
-                                    QStringLiteral(", ") + QString::number(source) + QStringLiteral(")");
+                const QString sql =
+                    fromRecord ? head + QStringLiteral(", Real_IdSursa) SELECT Cod_Unit, Anul, Luna, ") +
+                                     QString::number(c) + QStringLiteral(", ") + cols + QStringLiteral(", ") +
+                                     QString::number(source) + QStringLiteral(" FROM pRealizat") + entryWhere
+                               : head + QStringLiteral(", Real_IdSursa) VALUES (") + keyValues(c) + vals +
+                                     QStringLiteral(", ") + QString::number(source) + QStringLiteral(")");
                 if (traceCopies) modApp::WriteExecLog(sql);
                 exec(sql);
                 if (recalc) recompute(c);
@@ -288,13 +322,23 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
                 for (int i = 0; i < c.size(); ++i) sets << c[i] + QLatin1Char('=') + values[i];
             }
             if (!w_.quervana()) sets << QStringLiteral("AlteMarci=") + q(alte);
-            exec(QStringLiteral("UPDATE pRealizat SET ") + sets.join(QStringLiteral(", ")) +
-                     QStringLiteral(" WHERE Real_Id=") + QString::number(id) + QStringLiteral(" AND Cod_Unit=") +
-                     QString::number(CCod_Unit),
-                 true);
+            exec(QStringLiteral("UPDATE pRealizat SET ") + sets.join(QStringLiteral(", ")) + entryWhere, true);
+            if (anyway) {
+                shell::KeepOthers(QStringLiteral("pRealizat"), entryWhere, entry_.Shown(), before, {});
+                // The co-workers' copies follow the record as it is now stored.
+                const shell::RowImage merged = shell::ReadRow(QStringLiteral("pRealizat"), entryWhere);
+                keptRecord_ = merged;
+                if (const auto it = merged.find(QStringLiteral("altemarci")); it != merged.end() && !w_.quervana()) {
+                    alte = it->second.isNull() ? QString() : it->second.toText().trimmed();
+                    coworkers.clear();
+                    for (const QString& m : alte.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                        coworkers.push_back(int32_t(modGenerals::Val(m)));
+                }
+                fromRecord = true;
+            }
             if (w_.quervana()) {
                 unit.Release();
-                save.Commit();
+                save->Commit();
                 RefreshRcs(piece ? 0 : 3);
                 return true;
             }
@@ -317,7 +361,7 @@ bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
             copies(id);
         }
         unit.Release();
-        save.Commit();
+        save->Commit();
     } catch (const corvalt::Error& e) {
         saveFailed(e);
         return false;
@@ -596,6 +640,26 @@ void RealSave::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
                 writeRow(rs, "Cont", t(rightAligned(p.DBtx_Cont->text().toUpper(), 10)));
                 break;
+        }
+        // Saved over another program's change: the list shows the record as stored.
+        if (!keptRecord_.empty() && (kindCode == 0 || kindCode == 3 || kindCode == 5)) {
+            for (const auto& [column, value] : keptRecord_) {
+                if (column != QLatin1String("data"))
+                    writeRow(rs, column.toLatin1().constData(), value);
+                else if (!value.isNull())
+                    writeRow(rs, "Data", corvalt::Value(value.toDate()));
+            }
+            const auto at = [this](const char* hour, const char* minute) {
+                const auto h = keptRecord_.find(QLatin1String(hour)), m = keptRecord_.find(QLatin1String(minute));
+                const auto two = [](const corvalt::Value& v) {
+                    return QStringLiteral("%1").arg(v.isNull() ? 0 : int(v.toDouble()), 2, 10, QLatin1Char('0'));
+                };
+                return h == keptRecord_.end() || m == keptRecord_.end() ? QString()
+                                                                          : two(h->second) + QLatin1Char(':') + two(m->second);
+            };
+            writeRow(rs, "de_la", corvalt::Value(at("ora_start", "min_start")));
+            writeRow(rs, "pana_la", corvalt::Value(at("ora_stop", "min_stop")));
+            keptRecord_.clear();
         }
         rs->Update();
     } catch (const corvalt::Error& e) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 
 namespace stravon {
 class DBRecordset;
@@ -60,6 +61,8 @@ private:
     // the clerk was told so, and the window's closing asks nothing more while it holds it.
     bool saveRefused_ = false;
     QString savedAlteMarci_;  // the co-worker list the last record save wrote
+    // The record as a save over another program's change left it, for the list.
+    corvalt::shell::RowImage keptRecord_;
 };
 
 }  // namespace corvalt::output

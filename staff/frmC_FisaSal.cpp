@@ -391,18 +391,7 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
     }
     wfZorvexInterface::SetBusy(true);
     sheet_.setText(QStringLiteral("DBtx_Marca"), QString::number(m));
-    const QString a = arhPrefix_;
-    const QString sql =
-        QStringLiteral("SELECT Ex.*,Ps.*, Pn.CodBanca, Pn.CNP, Pc.CoNrTransa FROM p%1Extensii Ex, p%1Corvalt Ps, pPerson "
-                       "Pn, p%1ConcStat Pc WHERE Ps.Cod_Unit = %2 AND Ps.Anul = %3 AND Ps.Luna = %4 AND Ex.Cod_Unit = "
-                       "Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = Ps.Marca AND Pn.Cod_Unit "
-                       "= Ps.Cod_Unit AND Pn.Marca = Ps.Marca AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul AND "
-                       "Ex.Luna = Pc.Luna AND Ex.Marca = Pc.Marca AND Ps.marca = %5")
-            .arg(a)
-            .arg(CCod_Unit)
-            .arg(GCf_A_s)
-            .arg(GCf_L_s)
-            .arg(m);
+    const QString sql = sheetSql(m);
     modApp::WriteExecLog(sql);
     try {
         rcsFisaSal_ = DBConn->Execute(sql);
@@ -445,6 +434,20 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
     wfZorvexInterface::SetBusy(false);
     wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse ... "));
     dailyTimesheet(m);
+}
+
+QString frmC_FisaSal::sheetSql(int32_t m) const {
+    return QStringLiteral(
+               "SELECT Ex.*,Ps.*, Pn.CodBanca, Pn.CNP, Pc.CoNrTransa FROM p%1Extensii Ex, p%1Corvalt Ps, pPerson "
+               "Pn, p%1ConcStat Pc WHERE Ps.Cod_Unit = %2 AND Ps.Anul = %3 AND Ps.Luna = %4 AND Ex.Cod_Unit = "
+               "Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = Ps.Marca AND Pn.Cod_Unit "
+               "= Ps.Cod_Unit AND Pn.Marca = Ps.Marca AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul AND "
+               "Ex.Luna = Pc.Luna AND Ex.Marca = Pc.Marca AND Ps.marca = %5")
+        .arg(arhPrefix_)
+        .arg(CCod_Unit)
+        .arg(GCf_A_s)
+        .arg(GCf_L_s)
+        .arg(m);
 }
 
 // The employee's identification and employment data; a failed reading stops the
@@ -650,6 +653,24 @@ void frmC_FisaSal::Recalcul() {
     bool stored = false;
     try {
         stravon::DBSavepoint unit(*DBConn);
+        // The computation starts from the month rows as stored now, locked till the
+        // store's commit, not from what the sheet read: what another program stored
+        // since (or while the clerk read the month's warnings) is computed on, never
+        // written back over. Nothing is asked: the sheet holds no edit of the clerk's.
+        const QString where = shell::MonthRowWhere(marca);
+        const QString what = QStringLiteral("Randul lunii %1 al marcii %2")
+                                 .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
+                                 .arg(marca);
+        for (const char* name : {"Corvalt", "Extensii"}) {
+            const QString table = QStringLiteral("p") + arhPrefix_ + QLatin1String(name);
+            if (LockRow(table, where).empty()) ExpectWritten(0, what, table);
+        }
+        auto rows = DBConn->Execute(sheetSql(marca));
+        if (!rows || rows->Eof()) ExpectWritten(0, what, QStringLiteral("p") + arhPrefix_ + QStringLiteral("Corvalt"));
+        rcsFisaSal_ = rows;
+        // A computation that stores nothing leaves the sheet with the rows as stored.
+        before.clear();
+        for (int i = 0; i < rcsFisaSal_->Fields()->Count(); ++i) before << rcsFisaSal_->Fields()->Item(i)->Value();
         bool complete = false;
         try {
             complete = FisaSalComputeHook()(rcsFisaSal_, marca);
@@ -676,6 +697,7 @@ void frmC_FisaSal::Recalcul() {
         }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::Recalcul"), e.numberAndDescription());
+        if (e.number() == kNothingSaved) Host().messageBox(e.description(), kTitle, kStopIcon);
     }
     held.reset();
     if (!stored) {

@@ -139,6 +139,8 @@ private:
     int32_t marcaNumber() const;
     bool loadPlugin();
     bool readIdentRow(int32_t m);
+    // The sheet's month rows of employee `m` (the working month's or the archive's).
+    QString sheetSql(int32_t m) const;
 
     int16_t sheetState_ = -1;
     int16_t nrBeneficii_ = 0;

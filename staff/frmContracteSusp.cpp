@@ -263,8 +263,15 @@ void frmContracteSusp::Actions_OnExecute(wfAction* action) {
         } else if (name == QLatin1String("actSave")) {
             if (mode_ != Browse && LoadSave()) {
                 mode_ = Browse;
+                const int row = editRow_;
                 editRow_ = -1;
-                look();
+                if (savedAnyway_) {
+                    // The grid shown again from the stored rows.
+                    fill();
+                    if (row >= 1 && row <= xGrid->GetRowCount()) current(row, "Nume");
+                } else {
+                    look();
+                }
                 mainActions();
             }
         } else if (name == QLatin1String("actAdd")) {
@@ -462,12 +469,48 @@ void frmContracteSusp::startAdd() {
     editActions();
 }
 
+QString frmContracteSusp::keyWhere(int row, const QString& type, const QString& start, const QString& end) const {
+    QString where = QStringLiteral(" WHERE Cod_Unit = ") + numberOf(cell(row, "Cod_Unit")).value_or(QStringLiteral("0"));
+    if (!unitWide_)
+        where += QStringLiteral(" AND Anul = ") + numberOf(cell(row, "Anul")).value_or(QStringLiteral("0")) +
+                 QStringLiteral(" AND Luna = ") + numberOf(cell(row, "Luna")).value_or(QStringLiteral("0"));
+    return where + QStringLiteral(" AND Marca = ") + numberOf(cell(row, "Marca")).value_or(QStringLiteral("0")) +
+           QStringLiteral(" AND idTipSuspendare = ") + type + QStringLiteral(" AND DataStart = '") + start +
+           QStringLiteral("' AND DataEnd = '") + end + QLatin1Char('\'');
+}
+
 void frmContracteSusp::startEdit() {
-    const int row = xGrid->GetCurrentRow();
+    int row = xGrid->GetCurrentRow();
     if (row < 1 || row > xGrid->GetRowCount()) return;
+    {
+        // The grid shown again from the stored rows first: the clerk modifies the row as
+        // it is stored now, not as the grid was filled (another program may have
+        // changed it since). Gone meanwhile: the grid shows it gone, nothing to modify.
+        const QString marca = cell(row, "Marca"), type = cell(row, "idTipSuspendare");
+        const QString start = isoDate(cell(row, "DataStart")).value_or(QString());
+        const QString end = isoDate(cell(row, "DataEnd")).value_or(QString());
+        fill();
+        row = -1;
+        for (int r = 1; r <= xGrid->GetRowCount() && row < 0; ++r)
+            if (cell(r, "Marca") == marca && cell(r, "idTipSuspendare") == type &&
+                isoDate(cell(r, "DataStart")).value_or(QString()) == start &&
+                isoDate(cell(r, "DataEnd")).value_or(QString()) == end)
+                row = r;
+        if (row < 0) return;
+    }
     storedStart_ = isoDate(cell(row, "DataStart")).value_or(QString());
     storedEnd_ = isoDate(cell(row, "DataEnd")).value_or(QString());
     storedReturn_ = isoDate(cell(row, "DataRevenire")).value_or(QString());
+    storedType_ = numberOf(cell(row, "idTipSuspendare")).value_or(QString());
+    // The row as stored when the modify begins: a save that finds it changed since asks.
+    shown_.clear();
+    try {
+        if (!storedType_.isEmpty() && !storedStart_.isEmpty() && !storedEnd_.isEmpty())
+            shown_ = shell::ReadRow(unitWide_ ? QStringLiteral("pCSTot") : QStringLiteral("pContracteSuspendate"),
+                                    keyWhere(row, storedType_, storedStart_, storedEnd_));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmContracteSusp::startEdit"), e.numberAndDescription());
+    }
     mode_ = Modify;
     editRow_ = row;
     current(row, "DataStart");
@@ -592,11 +635,13 @@ bool frmContracteSusp::LoadSave() {
         }
     };
     QString sql;
+    shell::SaveStart began = shell::SaveStart::AsRead;
+    savedAnyway_ = false;
     try {
-        // The tests of an add and its insert stand together.
-        DBConn->BeginTrans();
-        inTransaction = true;
         if (mode_ == Add) {
+            // The tests of an add and its insert stand together.
+            DBConn->BeginTrans();
+            inTransaction = true;
             const QString s = start.isEmpty() ? QStringLiteral("1900-01-01") : start;
             const QString e = end.isEmpty() ? QStringLiteral("1900-01-01") : end;
             const QString base = QStringLiteral("SELECT count(*) AS NrDupl FROM ") + table +
@@ -732,16 +777,23 @@ bool frmContracteSusp::LoadSave() {
                     return refuse(row, c, failed, 48);
                 }
         }
+        std::vector<shell::WatchedRow> watched;
         if (mode_ == Modify) {
-            // The stored row, found by the dates it had when the modify started.
-            sql = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Cod_Unit = ") +
-                  *numberOf(cell(row, "Cod_Unit"));
-            if (!unitWide_)
-                sql += QStringLiteral(" AND Anul = ") + *numberOf(cell(row, "Anul")) + QStringLiteral(" AND Luna = ") +
-                       *numberOf(cell(row, "Luna"));
-            sql += QStringLiteral(" AND Marca = ") + *marcaNumber + QStringLiteral(" AND idTipSuspendare = ") + *type +
-                   QStringLiteral(" AND DataStart = '") + storedStart_ + QStringLiteral("' AND DataEnd = '") +
-                   storedEnd_ + QLatin1Char('\'');
+            // The stored row, found by the type and dates it had when the modify started;
+            // changed by another program since: the question first, no lock held.
+            watched.resize(1);
+            watched[0].table = table;
+            watched[0].where = keyWhere(row, storedType_, storedStart_, storedEnd_);
+            watched[0].read = shown_;
+            const QString what = QStringLiteral("Datele contractului suspendat al marcii %1 din %2")
+                                     .arg(*marcaNumber, storedStart_);
+            began = shell::BeginWatchedSave(watched, [&what] {
+                return Host().messageBox(shell::ChangedSinceShown(what), kTitle, shell::kSaveAnywayButtons) ==
+                       corvalt::host::IDYES;
+            });
+            if (began == shell::SaveStart::Declined) return false;
+            inTransaction = true;
+            sql = QStringLiteral("DELETE FROM ") + table + watched[0].where;
             int32_t affected = 0;
             DBConn->Execute(sql, affected, 1);
             // Deleted by another program since it was shown: the insert would make it again.
@@ -753,6 +805,11 @@ bool frmContracteSusp::LoadSave() {
         sql = QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') + columns.join(QStringLiteral(", ")) +
               QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
         DBConn->Execute(sql);
+        // Saved anyway: what the clerk left as shown stays as the other program stored
+        // it, in the row at its new key.
+        savedAnyway_ = began == shell::SaveStart::Changed;
+        if (savedAnyway_)
+            shell::KeepOthers(table, keyWhere(row, *type, start, end), watched[0].read, watched[0].before, {});
         DBConn->CommitTrans();
         inTransaction = false;
     } catch (const corvalt::Error& e) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -74,12 +75,17 @@ private:
     QString cell(int row, const char* column) const;
     void current(int row, const char* column);
     bool refuse(int row, const char* column, const QString& text, int flags);
+    // " WHERE ..." of the stored row of the grid's `row` with that type and those dates.
+    QString keyWhere(int row, const QString& type, const QString& start, const QString& end) const;
 
     bool unitWide_ = true;
     bool jobList_ = false;
     Mode mode_ = Browse;
     int editRow_ = -1;
-    QString storedStart_, storedEnd_, storedReturn_;
+    QString storedStart_, storedEnd_, storedReturn_, storedType_;
+    // The modified row as stored when the modify began.
+    shell::RowImage shown_;
+    bool savedAnyway_ = false;
     std::shared_ptr<stravon::DBConnection> conn_;
     QLabel* lbAntet2 = nullptr;
     QCheckBox* chkExpirate = nullptr;

@@ -7,12 +7,16 @@
 
 #include "platform/value/Error.h"
 #include "output/tests/holder_support.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::output {
 
 using namespace outputtest;
+using corvalt::host::IDNO;
+using corvalt::host::IDYES;
 
 namespace {
 
@@ -202,6 +206,102 @@ TEST_F(SaveTest, ARecordDeletedMeanwhileIsNotSaved) {
     press(Qt::Key_F9);
     EXPECT_TRUE(lastBox().startsWith(failure("3021 - "))) << lastBox().toStdString();
     EXPECT_EQ(window->ModEditare(), 2);
+}
+
+// ---- a modify over a record another program changed since it was opened ----
+
+inline const char* const kOtherDatabaseVar = "CORVALT_TEST_OUTPUT_OTHER_DATABASE";
+inline const char* const kOtherStatementVar = "CORVALT_TEST_OUTPUT_OTHER_STATEMENT";
+
+// The other program's store, skipped unless a test below started it.
+TEST(OutputRecordOther, Stores) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by another test only";
+    schema::fixture::StoreInParents(kOtherDatabaseVar, {qEnvironmentVariable(kOtherStatementVar)});
+}
+
+// Employee 1's piece-work record of 02.05.2024 (07:05 to 09:35, phase 1 of P1, 3
+// pieces) opened with F6; the clerk changes one box, another program stores `other`
+// into the record, the clerk saves and answers the question. Saved anyway: his box as
+// he typed it, the other's columns where he left the box as shown (the end 09:35 he
+// did not touch stays the other's 10:00), and the list shows the record so; declined:
+// the other's record untouched, the panel still open. The record by hand, as
+// `expected` finds it.
+TEST_F(SaveTest, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
+    struct Case {
+        const char* name;
+        const char* other;  // SET ... of the record
+        const char* date;   // the clerk's date box, or none
+        const char* pieces; // the clerk's pieces box, or none
+        int answer;
+        const char* expected;  // WHERE ... of the record after the save
+        const char* listed;    // saved: the list's row, "date|from|to|pieces"
+        bool listedOnly = false;  // stored after the list was read, before F6
+    };
+    const Case cases[] = {
+        {"another column, saved anyway", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDYES,
+         "Data='2024-05-03' AND Ora_Start=7 AND Min_Start=5 AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3",
+         "2024-05-03|07:05|10:00|3"},
+        {"another column, declined", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDNO,
+         "Data='2024-05-02' AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3", nullptr},
+        // The same column: the clerk's 4 pieces over the other's 5.
+        {"same column, saved anyway", "Buc_Faza=5", nullptr, "4", IDYES,
+         "Data='2024-05-02' AND Ora_Stop=9 AND Min_Stop=35 AND Buc_Faza=4", "2024-05-02|07:05|09:35|4"},
+        // Stored while the list showed 09:35, before the modify began: the panel shows
+        // the list's 09:35, so the save asks all the same.
+        {"another column before F6, saved anyway", "Ora_Stop=10, Min_Stop=0", "2024-05-03", nullptr, IDYES,
+         "Data='2024-05-03' AND Ora_Stop=10 AND Min_Stop=0 AND Buc_Faza=3", "2024-05-03|07:05|10:00|3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pRealizat SET Data='2024-05-02', Ora_Stop=9, Min_Stop=35, Buc_Faza=3 WHERE "
+                            "Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5"));
+        list(0);
+        rowOf("Data", QStringLiteral("2024-05-02"));
+        const auto other = [&c] {
+            schema::fixture::StoreByOtherProgram(
+                QStringLiteral("OutputRecordOther.Stores"), kOtherDatabaseVar, DBConn->ConnectionString(),
+                kOtherStatementVar,
+                QStringLiteral("UPDATE pRealizat SET ") + QLatin1String(c.other) +
+                    QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5"));
+        };
+        if (c.listedOnly) other();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->ModEditare(), 2);
+        panel().refreshPhase();
+        if (c.date) panel().setDateText(QLatin1String(c.date));
+        if (c.pieces) panel().DBtx_BucReal->setText(QLatin1String(c.pieces));
+        if (!c.listedOnly) other();
+        host.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes[0].text, shell::ChangedSinceShown(QStringLiteral("Datele realizarii marcii 1 din "
+                                                                              "2024-05-02")));
+        EXPECT_EQ(host.boxes[0].flags, shell::kSaveAnywayButtons);
+        EXPECT_EQ(host.boxes.size(), size_t(1)) << lastBox().toStdString();
+        EXPECT_EQ(count(QStringLiteral("Cod_Unit=1 AND Marca=1 AND Ora_Start=7 AND Min_Start=5 AND ") +
+                        QLatin1String(c.expected)),
+                  1);
+        EXPECT_EQ(window->ModEditare(), c.answer == IDYES ? 0 : 2);
+        if (c.listed) {
+            // The list shows the record as stored, the other's columns in it.
+            QStringList listed;
+            auto rs = window->Shown();
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                if (rs->Fields()->Item("Ora_Start")->Value().toInt32() == 7 &&
+                    rs->Fields()->Item("Min_Start")->Value().toInt32() == 5)
+                    listed << rs->Fields()->Item("Data")->Value().toDate().toIso() + QLatin1Char('|') +
+                                  rs->Fields()->Item("de_la")->Value().toText().trimmed() + QLatin1Char('|') +
+                                  rs->Fields()->Item("pana_la")->Value().toText().trimmed() + QLatin1Char('|') +
+                                  rs->Fields()->Item("Buc_Faza")->Value().toInvariantString();
+            EXPECT_EQ(listed, QStringList{QLatin1String(c.listed)});
+        }
+        if (window->ModEditare() != 0) press(Qt::Key_F10);
+        host.answer = IDNO;
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(SaveTest, AForemanKeepsARecordInItsMonth) {

@@ -1,13 +1,15 @@
 // The register of suspended contracts in its two layouts: opened by the dispatcher,
 // the overlap and duplicate tests of an add, equal dates, the secondment fields, a
-// modify whose insert fails, cancel, the filters, a delete that names the type and
+// modify whose insert fails, a modify over another program's change, cancel, the filters, a delete that names the type and
 // a cell that is no date.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDateEdit>
 
+#include "data/Dialect.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "shell/SavedRows.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
@@ -36,7 +38,8 @@ protected:
     }
     // Opens the register through the dispatcher; the month layout has no pCSTot.
     void openRegister(bool unitWide) {
-        if (!unitWide) exec(QStringLiteral("DROP TABLE pCSTot"));
+        if (!unitWide && stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pCSTot")))
+            exec(QStringLiteral("DROP TABLE pCSTot"));
         modApp::RunAction(corvalt::Value(int32_t(2)), QStringLiteral("idContrSuspendate"), QStringLiteral("Contracte"),
                           6, 0);
         QApplication::processEvents();
@@ -305,6 +308,120 @@ TEST_F(ContractsWindow, AModifyOfARowDeletedMeanwhileIsToldNotSaved) {
         reg->close();
         delete reg.data();
     }
+}
+
+// Employee 1's suspension of type 2 from 10.05 to 20.05.2024, no return date, no
+// remark, no request number, shown; the clerk modifies one cell, another program
+// stores `other` into the same row, the clerk saves and answers the question.
+// Saved anyway: the clerk's cell as he typed it, every other column as the other
+// program left it (a column shown empty that the window writes back empty is not
+// the clerk's); declined: the other's row untouched, the modify goes on. The
+// stored row by hand, as `expected` finds it (one row, no other).
+TEST_F(ContractsWindow, AModifyOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
+    struct Case {
+        const char* name;
+        const char* other;  // SET ... of the stored row
+        const char* cell;   // the clerk's cell and what he types
+        const char* typed;
+        int answer;
+        const char* expected;  // WHERE ... of the one row after the save
+    };
+    const Case cases[] = {
+        // The other's remark kept beside the clerk's end date.
+        {"another column, saved anyway", "Obs='aprobat'", "DataEnd", "25.05.2024", IDYES,
+         "DataEnd='2024-05-25' AND Obs='aprobat' AND DataRevenire IS NULL"},
+        {"another column, declined", "Obs='aprobat'", "DataEnd", "25.05.2024", IDNO,
+         "DataEnd='2024-05-20' AND Obs='aprobat'"},
+        // The same column: the clerk's return date over the other's.
+        {"same column, saved anyway", "DataRevenire='2024-05-21'", "DataRevenire", "23.05.2024", IDYES,
+         "DataEnd='2024-05-20' AND DataRevenire='2024-05-23'"},
+        // The request number was shown empty and the window writes it back NULL.
+        {"an empty column filled, saved anyway", "NrCerere='17'", "DataEnd", "25.05.2024", IDYES,
+         "DataEnd='2024-05-25' AND NrCerere='17'"},
+    };
+    struct Layout {
+        bool unitWide;
+        const char* table;
+    };
+    for (const Layout& l : {Layout{true, "pCSTot"}, Layout{false, "pContracteSuspendate"}}) {
+        const QString table = QLatin1String(l.table);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(table, QLatin1String(c.name)).toStdString());
+            if (!l.unitWide || stravon::Dialect::ObjectExists(*DBConn, table))
+                exec(QStringLiteral("DELETE FROM ") + table);
+            stored(1, 2, "2024-05-10", "2024-05-20", nullptr, l.unitWide ? 0 : 5);
+            openRegister(l.unitWide);
+            select(rowOf(1, QStringLiteral("2024-05-10")));
+            key(Qt::Key_F6);
+            ASSERT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+            ASSERT_TRUE(typeCell(g(), rowOf(1, QStringLiteral("2024-05-10")), QLatin1String(c.cell),
+                                 QLatin1String(c.typed)));
+            storeByAnotherProgram(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                                  QLatin1String(c.other) + QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+            host.clear();
+            answers = {c.answer};
+            key(Qt::Key_F9);
+            EXPECT_EQ(boxTexts(), QStringList{shell::ChangedSinceShown(
+                                      QStringLiteral("Datele contractului suspendat al marcii 1 din 2024-05-10"))})
+                << shownBoxes();
+            for (const auto& b : host.boxes) EXPECT_EQ(b.flags, shell::kSaveAnywayButtons);
+            EXPECT_EQ(count(table), 1);
+            EXPECT_EQ(count(table + QStringLiteral(" WHERE Marca=1 AND idTipSuspendare=2 AND DataStart='2024-05-10' "
+                                                   "AND ") +
+                            QLatin1String(c.expected)),
+                      1);
+            if (c.answer == IDYES) {
+                EXPECT_EQ(reg->mode(), staff::frmContracteSusp::Browse);
+                // The grid shown again from the stored row: the other's remark or
+                // number in it; a next modify asks nothing.
+                const int r = rowOf(1, QStringLiteral("2024-05-10"));
+                ASSERT_GT(r, 0);
+                if (QLatin1String(c.other).startsWith(QLatin1String("Obs"))) {
+                    EXPECT_EQ(g()->xbGetCellValue(r, QStringLiteral("Obs")), QStringLiteral("aprobat"));
+                }
+                if (QLatin1String(c.other).startsWith(QLatin1String("NrCerere"))) {
+                    EXPECT_EQ(g()->xbGetCellValue(r, QStringLiteral("NrCerere")), QStringLiteral("17"));
+                }
+                select(r);
+                key(Qt::Key_F6);
+                ASSERT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+                ASSERT_TRUE(typeCell(g(), r, QStringLiteral("DataCerere"), QStringLiteral("02.05.2024")));
+                host.clear();
+                key(Qt::Key_F9);
+                EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+                EXPECT_EQ(count(table + QStringLiteral(" WHERE DataCerere='2024-05-02' AND ") +
+                                QLatin1String(c.expected)),
+                          1);
+            } else {
+                EXPECT_EQ(reg->mode(), staff::frmContracteSusp::Modify) << "the modify goes on";
+            }
+            reg->close();
+            delete reg.data();
+        }
+    }
+}
+
+// Another program stores a remark into the row after the grid was filled and before
+// the clerk's F6: the modify starts from the row as stored (the remark in its cell),
+// his save asks nothing and keeps the remark beside his end date. Before, the grid's
+// empty remark was written back over it.
+TEST_F(ContractsWindow, AModifyStartsFromTheRowAsStored) {
+    stored(1, 2, "2024-05-10", "2024-05-20");
+    stored(2, 7, "2024-05-01", "2024-05-31");
+    openRegister(true);
+    storeByAnotherProgram(QStringLiteral("UPDATE pCSTot SET Obs='aprobat' WHERE Cod_Unit=1 AND Marca=1"));
+    select(rowOf(1, QStringLiteral("2024-05-10")));
+    key(Qt::Key_F6);
+    ASSERT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+    const int row = rowOf(1, QStringLiteral("2024-05-10"));
+    EXPECT_EQ(g()->xbGetCellValue(row, QStringLiteral("Obs")), QStringLiteral("aprobat"));
+    ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataEnd"), QStringLiteral("25.05.2024")));
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+    EXPECT_EQ(reg->mode(), staff::frmContracteSusp::Browse);
+    EXPECT_EQ(rows(QStringLiteral("Marca=1 AND DataEnd='2024-05-25' AND Obs='aprobat'")), 1);
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(ContractsWindow, CancelOfAnAddRemovesTheRow) {

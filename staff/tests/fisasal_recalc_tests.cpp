@@ -1,12 +1,15 @@
 // The pay sheet's recalculation of the employee shown, with a stand-in for the
 // payroll run's routines: what is stored and shown, the ways out that store
-// nothing, the progress display, and the sick-leave percentage warning.
+// nothing, the progress display, the sick-leave percentage warning, and a
+// recalculation over rows another program changed since the sheet showed them.
 #include <gtest/gtest.h>
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Answering.h"
+#include "schema/testing/OtherProgram.h"
 #include "staff/tests/FisaSalTestSupport.h"
 
 namespace corvalt::staff {
@@ -87,6 +90,75 @@ TEST_F(FisaSalRecalc, AnIncompleteComputationStoresNothingAndKeepsTheValuesRead)
         EXPECT_FALSE(sheet->progressOn());
         EXPECT_EQ(sheet->sheetState(), 0);
     }
+}
+
+// The sheet of marca 1 shown; the month lacks its number of working days, so F3 first
+// asks whether to compute anyway, and while the clerk reads that question another
+// program stores a base salary of 4321 in his month row. The recomputation starts
+// from the row as stored: the stand-in sees 4321, and the store keeps it (the stand-in
+// works out only the rest to pay and the advance: 2500 and 3000). Today's sheet
+// computed from the values it read before the question and wrote the old salary back.
+TEST_F(FisaSalRecalc, ARecalculationStartsFromTheRowsAsStoredNotAsShown) {
+    double seen = 0;
+    compute(End::Complete);
+    const auto standIn = staff::FisaSalComputeHook();
+    staff::FisaSalComputeHook() = [&seen, standIn](const std::shared_ptr<stravon::DBRecordset>& rcs, int32_t marca) {
+        seen = rcs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toDouble();
+        return standIn(rcs, marca);
+    };
+    open();
+    select(QStringLiteral("1"));
+    ASSERT_NE(column(QStringLiteral("SalBaza")), 4321.0);
+    const int16_t days = GCf_ZiNorm;
+    GCf_ZiNorm = 0;
+    int asked = 0;
+    const auto previous = widgets::SetAnswerer([&asked](const widgets::Question& q) -> std::optional<widgets::Answer> {
+        if (!q.text.contains(QLatin1String("Se calculeaza totusi"))) return std::nullopt;
+        ++asked;
+        schema::fixture::StoreByOtherProgram(
+            QStringLiteral("EmployeeRowOther.Stores"), "CORVALT_TEST_STAFF_OTHER_DATABASE",
+            DBConn->ConnectionString(), "CORVALT_TEST_STAFF_OTHER_STATEMENT",
+            QStringLiteral("UPDATE pCorvalt SET SalBaza=4321 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+        return widgets::Answer{q.agreeButton, QString()};
+    });
+    key(Qt::Key_F3);
+    widgets::SetAnswerer(previous);
+    GCf_ZiNorm = days;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_DOUBLE_EQ(seen, 4321);
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("SalBaza")), 4321);
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("RestPlata")), 2500);
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("Disponibil")), 3000);
+}
+
+// The same question, and meanwhile another program deletes his month rows: nothing is
+// computed or stored, and the clerk is told the row is missing.
+TEST_F(FisaSalRecalc, ARecalculationOverRowsDeletedMeanwhileSaysNothingWasSaved) {
+    compute(End::Complete);
+    open();
+    select(QStringLiteral("1"));
+    const int16_t days = GCf_ZiNorm;
+    GCf_ZiNorm = 0;
+    const auto previous = widgets::SetAnswerer([](const widgets::Question& q) -> std::optional<widgets::Answer> {
+        if (!q.text.contains(QLatin1String("Se calculeaza totusi"))) return std::nullopt;
+        schema::fixture::StoreByOtherProgram(
+            QStringLiteral("EmployeeRowOther.Stores"), "CORVALT_TEST_STAFF_OTHER_DATABASE",
+            DBConn->ConnectionString(), "CORVALT_TEST_STAFF_OTHER_STATEMENT",
+            QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+        return widgets::Answer{q.agreeButton, QString()};
+    });
+    host.clear();
+    key(Qt::Key_F3);
+    widgets::SetAnswerer(previous);
+    GCf_ZiNorm = days;
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(ownRows(), 0);
+    EXPECT_EQ(boxTexts(),
+              QStringList{QStringLiteral("Randul lunii 05.2024 al marcii 1 lipseste din pExtensii, nu s-a salvat nimic")})
+        << shownBoxes();
+    EXPECT_EQ(count(QStringLiteral("pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")), 0);
+    EXPECT_FALSE(sheet->progressOn());
 }
 
 TEST_F(FisaSalRecalc, WithoutTheRunsRoutinesTheStatusLineSaysSo) {
