@@ -36,7 +36,6 @@ import sys
 # its class is one pair.
 ALLOWED = {
     "stravon::engine::postgres::PostgresEngine",
-    "stravon::engine::postgres::PgPrepared",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}

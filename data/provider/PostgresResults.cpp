@@ -511,12 +511,6 @@ private:
     int chunkRows_;
 };
 
-std::unique_ptr<ResultCursor> PgPrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
-    if (!engine_)
-        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
-    return engine_->runForward(*this, values, chunkRows);
-}
-
 namespace {
 
 // True for a query a server cursor can hold: a SELECT or VALUES, perhaps in parentheses.

@@ -326,4 +326,10 @@ void PgPrepared::send(const std::vector<Value>& values, const std::function<void
     engine_->sendPrepared(*this, values, beforeAnswer);
 }
 
+std::unique_ptr<ResultCursor> PgPrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    return engine_->runForward(*this, values, chunkRows);
+}
+
 }  // namespace stravon::engine::postgres
