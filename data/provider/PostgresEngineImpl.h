@@ -22,96 +22,13 @@
 
 #include "data/ExecutionSeam.h"
 #include "data/provider/EngineSupport.h"
+#include "data/provider/PostgresCatalogue.h"
 #include "data/provider/PostgresEngine.h"
+#include "data/provider/PostgresTypes.h"
 
 namespace stravon::engine::postgres {
 
 using corvalt::Value;
-
-// The engine's name, the source of its errors.
-const QString& source();
-// A failure with the SQL state `sqlState`.
-EngineError stateError(const char* sqlState, const QString& message);
-
-// Type OIDs of the built-in types (pg_type.h).
-enum : Oid {
-    BOOLOID = 16,
-    BYTEAOID = 17,
-    CHAROID = 18,
-    NAMEOID = 19,
-    INT8OID = 20,
-    INT2OID = 21,
-    INT4OID = 23,
-    TEXTOID = 25,
-    OIDOID = 26,
-    FLOAT4OID = 700,
-    FLOAT8OID = 701,
-    MONEYOID = 790,
-    BPCHAROID = 1042,
-    VARCHAROID = 1043,
-    DATEOID = 1082,
-    TIMEOID = 1083,
-    TIMESTAMPOID = 1114,
-    TIMESTAMPTZOID = 1184,
-    TIMETZOID = 1266,
-    NUMERICOID = 1700,
-};
-
-enum class Kind {
-    Bool,
-    Int16,
-    Int32,
-    Int64,
-    Float4,
-    Float8,
-    Currency,
-    NumericDouble,
-    Money,
-    DateTime,
-    Time,
-    Text,
-    Bytea
-};
-
-struct TypeInfo {
-    int adoType = adVarChar;
-    Kind kind = Kind::Text;
-    int size = 0;
-    int precision = 0;
-    int scale = 0;
-};
-
-// The ADO type, the width and the reading of a column of type `type` with modifier `typmod`.
-TypeInfo mapType(Oid type, int typmod);
-
-struct ColumnMeta {
-    QString name;
-    bool notNull = false;
-    QString defaultText;
-    bool autoIncrement = false;
-};
-
-struct TableMeta {
-    QString name;
-    QHash<int, ColumnMeta> columns;  // by attnum
-};
-
-class Result {
-public:
-    explicit Result(PGresult* r = nullptr) : r_(r) {}
-    ~Result() { PQclear(r_); }
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    PGresult* get() const { return r_; }
-    PGresult* release() {
-        PGresult* r = r_;
-        r_ = nullptr;
-        return r;
-    }
-
-private:
-    PGresult* r_;
-};
 
 // The notice processor of the session: the server's notices are not shown.
 void ignoreNotice(void*, const char*);
@@ -220,7 +137,7 @@ public:
     void rollbackToSavepoint(const QString& name) override {
         answerDeferred();
         requireInTransaction();
-        tables_.clear();  // what the savepoint undid may have been a schema change
+        catalogue_.clear();  // what the savepoint undid may have been a schema change
         // What was sent is answered first; its failure is raised once the rollback is done.
         std::exception_ptr sentFailure = settleKeepingFailure();
         const QByteArray q = quoteName(name);
@@ -328,8 +245,8 @@ public:
         if (s != PQTRANS_INERROR) applyTimeout();
     }
 
-    std::vector<TableColumn> tableColumns(const QString& table) override;
-    bool objectExists(const QString& name) override;
+    std::vector<TableColumn> tableColumns(const QString& table) override { return catalogue_.tableColumns(table); }
+    bool objectExists(const QString& name) override { return catalogue_.objectExists(name); }
 
     void setUp() {
         run("SET DateStyle TO 'ISO, YMD'; SET IntervalStyle TO 'postgres'; SET lc_monetary TO 'C'; "
@@ -346,6 +263,8 @@ public:
     }
 
 private:
+    friend class PostgresCatalogue;
+
     void requireOpen() const {
         if (!conn_) throw stateError("08003", QStringLiteral("The PostgreSQL session is closed."));
     }
@@ -530,7 +449,6 @@ private:
         }
         while (PGresult* r = PQgetResult(conn_)) PQclear(r);
     }
-    void loadTables(const std::vector<Oid>& oids);
 
     PGconn* conn_;
     std::vector<SentCommand> sent_;
@@ -557,7 +475,7 @@ private:
     int64_t sendMark_ = 0;    // given to the statements sent (setSendMark)
     int64_t failedMark_ = 0;  // of the first bare statement that failed
     bool syncedAtEnd_ = false;  // a sync follows the last command sent
-    QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
+    PostgresCatalogue catalogue_{*this};
 
     // The journal (beginJournal): a command without values runs as a simple query.
     struct Journaled {

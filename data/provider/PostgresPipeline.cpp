@@ -41,7 +41,7 @@ void PostgresEngine::send(const QString& sql, const std::function<void()>& befor
     if (guardsStatements()) {
         const detail::StatementsInfo statements = detail::describeStatements(sql);
         if (statements.statements.size() == 1 && !statements.controlsTransaction) {
-            if (detail::changesSchema(sql)) tables_.clear();
+            if (detail::changesSchema(sql)) catalogue_.clear();
             const QByteArray text = sql.toUtf8();
             journalSent(text, {}, {}, {});
             queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);

@@ -413,11 +413,11 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
     std::vector<Oid> missing;
     for (int i = 0; i < width; ++i) {
         const Oid table = PQftable(result, i);
-        if (table != InvalidOid && !tables_.contains(table) &&
+        if (table != InvalidOid && !catalogue_.knows(table) &&
             std::find(missing.begin(), missing.end(), table) == missing.end())
             missing.push_back(table);
     }
-    if (!missing.empty()) loadTables(missing);
+    if (!missing.empty()) catalogue_.loadTables(missing);
 
     Speller speller(sql);
     columns.assign(static_cast<size_t>(width), ColumnInfo{});
@@ -433,7 +433,7 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
         kinds[size_t(i)] = t.kind;
         const Oid table = PQftable(result, i);
         if (table == InvalidOid) continue;
-        const auto meta = tables_.value(table);
+        const auto meta = catalogue_.table(table);
         if (!meta) continue;
         const auto col = meta->columns.constFind(PQftablecol(result, i));
         if (col == meta->columns.cend()) continue;

@@ -30,7 +30,7 @@ void PostgresEngine::close() {
     releaseForwards();
     if (conn_) PQfinish(conn_);
     conn_ = nullptr;
-    tables_.clear();
+    catalogue_.clear();
 }
 
 // The two-number form of the advisory locks: a space of its own beside the one-number

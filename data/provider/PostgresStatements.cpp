@@ -42,7 +42,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
     if (guardsStatements()) {
         const detail::StatementsInfo statements = detail::describeStatements(sql);
         if (!statements.statements.empty() && !statements.controlsTransaction) {
-            if (schemaChange) tables_.clear();
+            if (schemaChange) catalogue_.clear();
             if (statements.statements.size() > 1) {
                 settle();
                 // A failure there undoes its statement alone, the others of the text stay:
@@ -68,7 +68,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
     }
     settle();
     Result r(PQexec(conn_, text.constData()));
-    if (schemaChange) tables_.clear();
+    if (schemaChange) catalogue_.clear();
     journalAnswer(r.get(), text, {}, {}, {});
     return cursorFromResult(r, spelt, rowsAffected);
 }
@@ -229,7 +229,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
         answerDeferred();
         makeOnServer(statement, types);
     });
-    if (statement.changesSchema_) tables_.clear();
+    if (statement.changesSchema_) catalogue_.clear();
     if (guardsStatements()) {
         auto results = runGuarded({[&](PGconn* c) {
                                       return PQsendQueryPrepared(c, statement.name_.constData(), run.count(),
@@ -257,7 +257,7 @@ void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value
     }
     const BoundRun run =
         bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
-    if (statement.changesSchema_) tables_.clear();
+    if (statement.changesSchema_) catalogue_.clear();
     // Should it fail, the unit it runs in fails with it: it is kept as sent.
     journalSent(statement.text_, statement.passed_, run.texts, run.pointers);
     queueStatement(
@@ -292,7 +292,7 @@ void PostgresEngine::replayJournal(const EngineJournal& journal) {
     const auto* j = dynamic_cast<const Journal*>(&journal);
     if (!j) return;
     for (const Journaled& c : j->commands) {
-        tables_.clear();
+        catalogue_.clear();
         if (c.nulls.empty()) {
             Result r(PQexec(conn_, c.sql.constData()));
             const ExecStatusType status = PQresultStatus(r.get());
