@@ -24,6 +24,8 @@
 #include "data/provider/EngineSupport.h"
 #include "data/provider/PostgresCatalogue.h"
 #include "data/provider/PostgresEngine.h"
+#include "data/provider/PostgresForwardReader.h"
+#include "data/provider/PostgresResults.h"
 #include "data/provider/PostgresTypes.h"
 
 namespace stravon::engine::postgres {
@@ -40,8 +42,6 @@ int sendPlain(PGconn* c, const char* sql);
 Oid literalType(const BoundValue& b);
 
 class PostgresEngine;
-class PgForwardCursor;
-struct ForwardValues;
 
 // A statement prepared on the server under a name of its own, at first with every
 // parameter typed by the server; it is made again with a literal's type for a value
@@ -164,15 +164,10 @@ public:
     void releasePrepared(PgPrepared* statement);
     // Makes (or makes again) the server statement with these parameter types.
     void makeOnServer(PgPrepared& statement, const std::vector<Oid>& types);
-    // A forward reading of a prepared statement (PreparedStatement::executeForward), its
-    // next rows (all that are left when n < 0) and its end.
-    std::unique_ptr<ResultCursor> runForward(PgPrepared& statement, const std::vector<Value>& values, int chunkRows);
-    // The same through a server cursor that outlives commits, for a result too large to
-    // be held here.
-    std::unique_ptr<ResultCursor> runForwardOnServer(PgPrepared& statement, const ForwardValues& values,
-                                                     int chunkRows);
-    PGresult* fetchForward(const QByteArray& cursor, int n);
-    void closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept;
+    // A forward reading of a prepared statement (PreparedStatement::executeForward).
+    std::unique_ptr<ResultCursor> runForward(PgPrepared& statement, const std::vector<Value>& values, int chunkRows) {
+        return forwards_.runForward(statement, values, chunkRows);
+    }
 
     void beginTransaction() override {
         enter();
@@ -264,6 +259,8 @@ public:
 
 private:
     friend class PostgresCatalogue;
+    friend class PostgresForwardReader;
+    friend class PostgresResults;
 
     void requireOpen() const {
         if (!conn_) throw stateError("08003", QStringLiteral("The PostgreSQL session is closed."));
@@ -284,10 +281,6 @@ private:
         q.replace('"', "\"\"");
         return '"' + q + '"';
     }
-    std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected);
-    // The columns of a result that returns rows, and how their values are read.
-    void describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
-                        std::vector<Kind>& kinds);
 
     // A statement inside an explicit transaction runs under a savepoint of its own, sent
     // with it in one round trip and rolled back to only when the statement fails, so
@@ -459,10 +452,6 @@ private:
     // cursor's folded name: a FETCH's columns are spelt as its cursor's statement has them.
     QHash<QString, QString> declared_;
     const QString& spelling(const QString& sql);
-    std::vector<PgForwardCursor*> forwards_;
-    std::vector<QByteArray> closing_;  // server cursors to close when the session allows it
-    void closeServerCursors() noexcept;
-    void releaseForwards();
     int timeoutSeconds_ = 0;
     bool reapplyTimeout_ = false;
     bool bare_ = false;        // statements run without their savepoints
@@ -476,6 +465,8 @@ private:
     int64_t failedMark_ = 0;  // of the first bare statement that failed
     bool syncedAtEnd_ = false;  // a sync follows the last command sent
     PostgresCatalogue catalogue_{*this};
+    PostgresResults results_{*this};
+    PostgresForwardReader forwards_{*this};
 
     // The journal (beginJournal): a command without values runs as a simple query.
     struct Journaled {

@@ -27,7 +27,7 @@ void PostgresEngine::close() {
     for (PgPrepared* p : prepared_) p->release();
     prepared_.clear();
     released_.clear();
-    releaseForwards();
+    forwards_.releaseForwards();
     if (conn_) PQfinish(conn_);
     conn_ = nullptr;
     catalogue_.clear();

@@ -55,7 +55,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                     throw;
                 }
                 journalText(text);
-                return cursorFromResult(*last, spelt, rowsAffected);
+                return results_.cursorFromResult(*last, spelt, rowsAffected);
             }
             auto results = runGuarded({[&](PGconn* c) {
                                           return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
@@ -63,14 +63,14 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                                       }},
                                       !bare_);
             journalAnswer(results.front()->get(), text, {}, {}, {});
-            return cursorFromResult(*results.front(), spelt, rowsAffected);
+            return results_.cursorFromResult(*results.front(), spelt, rowsAffected);
         }
     }
     settle();
     Result r(PQexec(conn_, text.constData()));
     if (schemaChange) catalogue_.clear();
     journalAnswer(r.get(), text, {}, {}, {});
-    return cursorFromResult(r, spelt, rowsAffected);
+    return results_.cursorFromResult(r, spelt, rowsAffected);
 }
 
 void PostgresEngine::dropReleasedStatements() {
@@ -237,13 +237,13 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                   }},
                                   !bare_);
         journalAnswer(results.front()->get(), statement.text_, statement.passed_, run.texts, run.pointers);
-        return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
+        return results_.cursorFromResult(*results.front(), statement.sql_, rowsAffected);
     }
     seam::CountWait();
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
                             0));
     journalAnswer(r.get(), statement.text_, statement.passed_, run.texts, run.pointers);
-    return cursorFromResult(r, statement.sql_, rowsAffected);
+    return results_.cursorFromResult(r, statement.sql_, rowsAffected);
 }
 
 void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
