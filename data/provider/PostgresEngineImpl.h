@@ -25,6 +25,7 @@
 #include "data/provider/PostgresCatalogue.h"
 #include "data/provider/PostgresEngine.h"
 #include "data/provider/PostgresForwardReader.h"
+#include "data/provider/PostgresPipeline.h"
 #include "data/provider/PostgresResults.h"
 #include "data/provider/PostgresTypes.h"
 
@@ -34,8 +35,6 @@ using corvalt::Value;
 
 // The notice processor of the session: the server's notices are not shown.
 void ignoreNotice(void*, const char*);
-// Sends a statement text without parameters; returns what PQsendQueryParams returns.
-int sendPlain(PGconn* c, const char* sql);
 
 // The type of the literal a number is written as (integer, bigint, numeric); 0 for
 // texts and dates, which go as quoted literals go, typed by the server.
@@ -91,9 +90,9 @@ public:
     void send(const QString& sql, const std::function<void()>& beforeAnswer) override;
     void waitForSent() override {
         enter();
-        settle();
+        pipeline_.settle();
     }
-    void pushSent() override;
+    void pushSent() override { pipeline_.pushSent(); }
 
     void savepoint(const QString& name) override {
         requireInTransaction();
@@ -102,13 +101,14 @@ public:
         // Nothing waits for its answer: it goes with the next command that does (behind
         // a unit released without waiting, too).
         if (guardsStatements()) {
-            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint, {}, sql);
+            pipeline_.queue([&](PGconn* c) { return sendPlain(c, sql.constData()); },
+                            PostgresPipeline::SentCommand::Kind::Savepoint, {}, sql);
             return;
         }
         run(sql.constData());
     }
     void releaseSavepoint(const QString& name) override {
-        answerDeferred();
+        pipeline_.answerDeferred();
         requireInTransaction();
         const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
         journalText(sql);
@@ -116,13 +116,16 @@ public:
         // answer for, so nothing waits for its answer: it goes with the next command
         // that does (a unit of work released and the next one begun cost no round trip
         // of their own), which raises the refusal should the server refuse it.
-        if (!piping() && PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
-            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
+        if (!pipeline_.piping() && PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
+            pipeline_.queue([&](PGconn* c) { return sendPlain(c, sql.constData()); },
+                            PostgresPipeline::SentCommand::Kind::Savepoint);
             return;
         }
         run(sql.constData());
     }
-    void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) override;
+    void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) override {
+        pipeline_.releaseSavepointDeferred(name, std::move(onFailure));
+    }
     void setStatementGuards(bool on) override {
         bare_ = !on;
         if (bare_) {
@@ -135,11 +138,11 @@ public:
     void setSendMark(int64_t mark) override { sendMark_ = mark; }
     int64_t failedSendMark() const override { return bareFailed_ ? failedMark_ : 0; }
     void rollbackToSavepoint(const QString& name) override {
-        answerDeferred();
+        pipeline_.answerDeferred();
         requireInTransaction();
         catalogue_.clear();  // what the savepoint undid may have been a schema change
         // What was sent is answered first; its failure is raised once the rollback is done.
-        std::exception_ptr sentFailure = settleKeepingFailure();
+        std::exception_ptr sentFailure = pipeline_.settleKeepingFailure();
         const QByteArray q = quoteName(name);
         journalText("ROLLBACK TO SAVEPOINT " + q + "; RELEASE SAVEPOINT " + q);
         run(("ROLLBACK TO SAVEPOINT " + q).constData());
@@ -183,7 +186,7 @@ public:
     }
     void commit() override {
         enter();
-        if (std::exception_ptr sentFailure = settleKeepingFailure()) {
+        if (std::exception_ptr sentFailure = pipeline_.settleKeepingFailure()) {
             // A statement sent in the transaction failed: nothing of it is committed.
             run("ROLLBACK");
             afterTransaction();
@@ -217,8 +220,8 @@ public:
     void rollback() override {
         requireOpen();
         // The rollback undoes what was sent: a failure among it is not raised, nor heard.
-        dropDeferred();
-        settleKeepingFailure();
+        pipeline_.dropDeferred();
+        pipeline_.settleKeepingFailure();
         if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
         run("ROLLBACK");
@@ -233,7 +236,7 @@ public:
     void setCommandTimeout(int seconds) override {
         timeoutSeconds_ = std::max(seconds, 0);
         if (!conn_) return;
-        settle();
+        pipeline_.settle();
         // A SET inside a transaction is undone by its rollback: apply it again afterwards.
         const PGTransactionStatusType s = PQtransactionStatus(conn_);
         if (s != PQTRANS_IDLE) reapplyTimeout_ = true;
@@ -260,6 +263,7 @@ public:
 private:
     friend class PostgresCatalogue;
     friend class PostgresForwardReader;
+    friend class PostgresPipeline;
     friend class PostgresResults;
 
     void requireOpen() const {
@@ -269,11 +273,11 @@ private:
     // is answered first.
     void enter() {
         requireOpen();
-        answerDeferred();
+        pipeline_.answerDeferred();
     }
     void requireInTransaction() const {
         requireOpen();
-        if (!piping() && PQtransactionStatus(conn_) == PQTRANS_IDLE)
+        if (!pipeline_.piping() && PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
     }
     static QByteArray quoteName(const QString& name) {
@@ -286,103 +290,8 @@ private:
     // with it in one round trip and rolled back to only when the statement fails, so
     // that a failure undoes that statement alone and the transaction stays usable.
     // While commands wait in the pipeline the session is in such a transaction.
-    bool guardsStatements() const { return piping() || PQtransactionStatus(conn_) == PQTRANS_INTRANS; }
+    bool guardsStatements() const { return pipeline_.piping() || PQtransactionStatus(conn_) == PQTRANS_INTRANS; }
 
-    // Commands sent in pipeline mode whose answers nobody waited for: the savepoints
-    // and the statements sent (each under its savepoint), read at the next sync.
-    struct SentCommand {
-        enum class Kind { Savepoint, Guard, Statement, GuardRelease };
-        Kind kind;
-        std::function<void()> beforeAnswer;  // of a Statement
-        QByteArray text;                     // of a new savepoint, sent again after an undone unit
-        bool bare = false;                   // a Statement sent without its savepoint
-        int64_t mark = 0;                    // of a bare Statement: the caller's mark (setSendMark)
-    };
-    // A unit released without waiting (releaseSavepointDeferred): what it sent, up to its
-    // release and the sync after it, answered before the next command.
-    struct DeferredUnit {
-        std::vector<SentCommand> sent;
-        QByteArray savepoint;  // quoted
-        std::function<void(const EngineError&)> onFailure;
-    };
-    bool piping() const { return !sent_.empty() || deferred_.has_value(); }
-    // Reads the answers of the unit released without waiting, if any; on a failure the
-    // unit is undone and its caller hears of it, and false is given back. `behind`: the
-    // commands sent after the unit and a sync of their own; they ran in the failed
-    // transaction when it failed, and are read and dropped. dropDeferred reads the
-    // unit's answers and forgets them.
-    bool answerDeferred(size_t behind = 0);
-    void dropDeferred();
-    // Ends what was sent with a sync, unless the last command sent has one already
-    // (a bare statement's); false when it cannot be sent.
-    bool pipelineSync();
-    // One result per command (each followed by the null that ends it, the syncs between
-    // them passed over); readToSync then reads on to the sync.
-    std::vector<std::unique_ptr<Result>> readResults(size_t expected);
-    std::vector<std::unique_ptr<Result>> readToSync(size_t expected);
-    // Goes through what was sent, answered in order up to its first failure: `answered`
-    // gets the statements whose answers came (the failed one too), and the index of the
-    // failed command is given back (sent.size() when none failed).
-    size_t firstFailure(const std::vector<SentCommand>& sent, const std::vector<std::unique_ptr<Result>>& results,
-                        std::vector<const SentCommand*>& answered) const;
-    // Sends one more command into the pipeline, entering pipeline mode when none is
-    // open; a command that cannot be sent raises once what was sent is answered.
-    void queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-               std::function<void()> beforeAnswer = {}, QByteArray text = {});
-    // Ends the pipeline: sends the sync and reads the answers of what was sent, then
-    // `own` results for the caller, which it returns. The first failure among what was
-    // sent raises, after its statement is undone and the answered statements' calls
-    // made; the caller's commands then did not run. With `sendAgain`, the caller's
-    // commands are read with the answers of a unit released without waiting in one
-    // wait; should the unit have failed, `sendAgain` sends them once more (after it is
-    // undone) and gives back how many went.
-    std::vector<std::unique_ptr<Result>> syncPipe(size_t own, const std::function<size_t()>& sendAgain = {});
-    // True when the unit released without waiting, if any, may be answered together
-    // with the next statement: only new savepoints were sent after it.
-    bool answerBehind() const {
-        return deferred_ && released_.empty() &&
-               std::all_of(sent_.begin(), sent_.end(), [](const SentCommand& c) {
-                   return c.kind == SentCommand::Kind::Savepoint && !c.text.isEmpty();
-               });
-    }
-    // Reads the answers of what was sent, if anything; raises its failure.
-    void settle() {
-        answerDeferred();
-        if (piping()) syncPipe(0);
-    }
-    // The same, giving the failure back instead of raising it.
-    std::exception_ptr settleKeepingFailure() {
-        try {
-            settle();
-        } catch (const EngineError&) {
-            return std::current_exception();
-        }
-        return nullptr;
-    }
-    // Sends one command in pipeline mode; returns what the PQsend call returns.
-    using Sender = std::function<int(PGconn*)>;
-    // Runs the commands in one pipeline between the statement's savepoint and its
-    // release; gives one result per command. On a failure the transaction is rolled
-    // back to the savepoint and the failure raised. While statements run bare
-    // (setStatementGuards) the commands go without the savepoint, and a failure is
-    // raised as it left the transaction.
-    std::vector<std::unique_ptr<Result>> runGuarded(const std::vector<Sender>& commands, bool guard = true);
-    // Commands sent ahead of their answers, each under the statement's savepoint with a
-    // sync of its own, for a reading that goes on while the server works: sendAhead
-    // sends one (in pipeline mode, entered when off), readAhead reads the oldest sent
-    // and gives its result; `behind` are those sent after it. On a failure those
-    // behind are read and dropped, the pipeline ended, the failed command undone and
-    // the failure raised. endAhead ends the pipeline once all are read.
-    void sendAhead(const QByteArray& sql);
-    std::unique_ptr<Result> readAhead(int behind);
-    void endAhead() { PQexitPipelineMode(conn_); }
-    // Sends one statement into the pipeline: under its savepoint, or bare.
-    void queueStatement(const Sender& send, const std::function<void()>& beforeAnswer);
-    // The same for a text of several statements, each under a savepoint of its own, sent
-    // as one simple query: a failure undoes its statement alone, as on SQLite.
-    std::unique_ptr<Result> runGuardedText(const QString& sql, const detail::StatementsInfo& statements);
-    // Undoes the failed statement; the failure itself is raised by the caller.
-    void undoStatement() noexcept;
     // Server statements of released prepared statements are dropped outside a
     // transaction, so that a failure there never touches the caller's transaction.
     void dropReleasedStatements();
@@ -396,12 +305,12 @@ private:
         return stateError(state, message);
     }
     void run(const char* sql) {
-        if (piping()) {
+        if (pipeline_.piping()) {
             // Answered in the same round trip as what was sent before it.
             const bool sent = sendPlain(conn_, sql) == 1;
-            if (sent) syncedAtEnd_ = false;
+            if (sent) pipeline_.sentWithoutSync();
             const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-            auto results = syncPipe(sent ? 1 : 0);
+            auto results = pipeline_.syncPipe(sent ? 1 : 0);
             if (results.empty() || !results.front()->get())
                 throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
                                  sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.")
@@ -414,7 +323,7 @@ private:
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw error(r.get());
     }
     Result runParams(const char* sql, std::initializer_list<QByteArray> params) {
-        settle();
+        pipeline_.settle();
         std::vector<const char*> values;
         for (const QByteArray& p : params) values.push_back(p.constData());
         Result r(PQexecParams(conn_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
@@ -444,8 +353,6 @@ private:
     }
 
     PGconn* conn_;
-    std::vector<SentCommand> sent_;
-    std::optional<DeferredUnit> deferred_;
     std::vector<PgPrepared*> prepared_;
     std::vector<QByteArray> released_;  // names of server statements to drop
     // The statements the session's own cursors (a DECLARE run as a text) read, by the
@@ -463,7 +370,7 @@ private:
     }
     int64_t sendMark_ = 0;    // given to the statements sent (setSendMark)
     int64_t failedMark_ = 0;  // of the first bare statement that failed
-    bool syncedAtEnd_ = false;  // a sync follows the last command sent
+    PostgresPipeline pipeline_{*this, conn_};
     PostgresCatalogue catalogue_{*this};
     PostgresResults results_{*this};
     PostgresForwardReader forwards_{*this};

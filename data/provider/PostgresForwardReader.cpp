@@ -309,7 +309,7 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
     if (own) engine_.run("BEGIN");
     try {
         QByteArray next = fetch(kFirstFetchRows);
-        auto results = engine_.runGuarded({[&](PGconn* c) {
+        auto results = engine_.pipeline_.runGuarded({[&](PGconn* c) {
                                        return PQsendQueryParams(c, declare.constData(), bound.count(),
                                                                 bound.types.data(), bound.pointers.data(), nullptr,
                                                                 nullptr, 0);
@@ -328,12 +328,12 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
             next = fetch(perFetch);
             int sent = 0;
             try {
-                engine_.sendAhead(next);
+                engine_.pipeline_.sendAhead(next);
                 ++sent;
                 for (;;) {
-                    engine_.sendAhead(next);
+                    engine_.pipeline_.sendAhead(next);
                     ++sent;
-                    chunk = engine_.readAhead(--sent);
+                    chunk = engine_.pipeline_.readAhead(--sent);
                     got = PQntuples(chunk->get());
                     held.append(chunk->get());
                     rows += got;
@@ -345,12 +345,12 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
                 }
                 // The fetch sent past the end brings nothing; past the memory, rows read again
                 // on the server.
-                while (sent > 0) engine_.readAhead(--sent);
-                engine_.endAhead();
+                while (sent > 0) engine_.pipeline_.readAhead(--sent);
+                engine_.pipeline_.endAhead();
             } catch (...) {
                 if (PQpipelineStatus(engine_.conn_) != PQ_PIPELINE_OFF) {
-                    for (; sent > 0 && PQstatus(engine_.conn_) == CONNECTION_OK; --sent) engine_.readToSync(3);
-                    engine_.endAhead();
+                    for (; sent > 0 && PQstatus(engine_.conn_) == CONNECTION_OK; --sent) engine_.pipeline_.readToSync(3);
+                    engine_.pipeline_.endAhead();
                 }
                 throw;
             }
@@ -358,7 +358,7 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
         // The transaction's end closes the cursor of its own.
         if (!own) {
             const QByteArray close = "CLOSE " + name;
-            engine_.runGuarded({[&](PGconn* c) { return sendPlain(c, close.constData()); }});
+            engine_.pipeline_.runGuarded({[&](PGconn* c) { return sendPlain(c, close.constData()); }});
         }
         if (own) engine_.run("COMMIT");
     } catch (...) {
@@ -389,7 +389,7 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForwardOnServer(PgPrepar
     if (own) engine_.run("BEGIN");
     std::vector<std::unique_ptr<Result>> results;
     try {
-        results = engine_.runGuarded({[&](PGconn* c) {
+        results = engine_.pipeline_.runGuarded({[&](PGconn* c) {
                                   return PQsendQueryParams(c, declare.constData(), bound.count(), bound.types.data(),
                                                            bound.pointers.data(), nullptr, nullptr, 0);
                               },
@@ -419,7 +419,7 @@ PGresult* PostgresForwardReader::fetchForward(const QByteArray& cursor, int n) {
     engine_.enter();
     const QByteArray sql = "FETCH FORWARD " + (n < 0 ? QByteArray("ALL") : QByteArray::number(n)) + " FROM " + cursor;
     if (engine_.guardsStatements()) {
-        auto results = engine_.runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
+        auto results = engine_.pipeline_.runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
         if (PQresultStatus(results.front()->get()) != PGRES_TUPLES_OK) throw engine_.error(results.front()->get());
         return results.front()->release();
     }
@@ -437,7 +437,7 @@ void PostgresForwardReader::closeForward(PgForwardCursor* reader, const QByteArr
 
 void PostgresForwardReader::closeServerCursors() noexcept {
     // Not while answers are awaited or a failure holds the transaction: later.
-    if (closing_.empty() || !engine_.conn_ || engine_.piping() || PQstatus(engine_.conn_) != CONNECTION_OK) return;
+    if (closing_.empty() || !engine_.conn_ || engine_.pipeline_.piping() || PQstatus(engine_.conn_) != CONNECTION_OK) return;
     const PGTransactionStatusType status = PQtransactionStatus(engine_.conn_);
     if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS) return;
     const std::vector<QByteArray> names = std::move(closing_);
@@ -446,7 +446,7 @@ void PostgresForwardReader::closeServerCursors() noexcept {
         const QByteArray sql = "CLOSE " + name;
         try {
             if (status == PQTRANS_INTRANS) {
-                engine_.runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
+                engine_.pipeline_.runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
             } else {
                 Result r(PQexec(engine_.conn_, sql.constData()));
             }

@@ -22,8 +22,7 @@ EngineError stateError(const char* sqlState, const QString& message) {
 void ignoreNotice(void*, const char*) {}
 
 void PostgresEngine::close() {
-    sent_.clear();  // unanswered: the session goes with them
-    deferred_.reset();
+    pipeline_.clear();  // unanswered: the session goes with them
     for (PgPrepared* p : prepared_) p->release();
     prepared_.clear();
     released_.clear();

@@ -44,12 +44,12 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
         if (!statements.statements.empty() && !statements.controlsTransaction) {
             if (schemaChange) catalogue_.clear();
             if (statements.statements.size() > 1) {
-                settle();
+                pipeline_.settle();
                 // A failure there undoes its statement alone, the others of the text stay:
                 // the journal cannot say which.
                 std::unique_ptr<Result> last;
                 try {
-                    last = runGuardedText(sql, statements);
+                    last = pipeline_.runGuardedText(sql, statements);
                 } catch (...) {
                     journalBreak();
                     throw;
@@ -57,7 +57,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                 journalText(text);
                 return results_.cursorFromResult(*last, spelt, rowsAffected);
             }
-            auto results = runGuarded({[&](PGconn* c) {
+            auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                           return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
                                                                    nullptr, nullptr, 0);
                                       }},
@@ -66,11 +66,27 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
             return results_.cursorFromResult(*results.front(), spelt, rowsAffected);
         }
     }
-    settle();
+    pipeline_.settle();
     Result r(PQexec(conn_, text.constData()));
     if (schemaChange) catalogue_.clear();
     journalAnswer(r.get(), text, {}, {}, {});
     return results_.cursorFromResult(r, spelt, rowsAffected);
+}
+
+void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    enter();
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
+            if (detail::changesSchema(sql)) catalogue_.clear();
+            const QByteArray text = sql.toUtf8();
+            journalSent(text, {}, {}, {});
+            pipeline_.queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
+            return;
+        }
+    }
+    if (beforeAnswer) beforeAnswer();
+    execute(sql, nullptr);
 }
 
 void PostgresEngine::dropReleasedStatements() {
@@ -105,7 +121,7 @@ std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
 }
 
 void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>& types) {
-    settle();
+    pipeline_.settle();
     if (statement.onServer_) {
         Result d(PQexec(conn_, ("DEALLOCATE " + statement.name_).constData()));
         if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
@@ -115,7 +131,7 @@ void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>&
     std::unique_ptr<Result> described;
     if (guardsStatements()) {
         // Inside a transaction a statement the server refuses must not abort it.
-        auto results = runGuarded({[&](PGconn* c) {
+        auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                        return PQsendPrepare(c, name, statement.text_.constData(),
                                                             int(types.size()), types.data());
                                    },
@@ -223,15 +239,15 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                                           long* rowsAffected) {
     requireOpen();
     // A unit released without waiting is answered with the statement (runGuarded).
-    if (!answerBehind()) answerDeferred();
+    if (!pipeline_.answerBehind()) pipeline_.answerDeferred();
     dropReleasedStatements();
     const BoundRun run = bindRun(statement, values, [&](const std::vector<Oid>& types) {
-        answerDeferred();
+        pipeline_.answerDeferred();
         makeOnServer(statement, types);
     });
     if (statement.changesSchema_) catalogue_.clear();
     if (guardsStatements()) {
-        auto results = runGuarded({[&](PGconn* c) {
+        auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                       return PQsendQueryPrepared(c, statement.name_.constData(), run.count(),
                                                                  run.pointers.data(), nullptr, nullptr, 0);
                                   }},
@@ -260,7 +276,7 @@ void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value
     if (statement.changesSchema_) catalogue_.clear();
     // Should it fail, the unit it runs in fails with it: it is kept as sent.
     journalSent(statement.text_, statement.passed_, run.texts, run.pointers);
-    queueStatement(
+    pipeline_.queueStatement(
         [&](PGconn* c) {
             return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
                                        nullptr, 0);
@@ -288,7 +304,7 @@ std::shared_ptr<const EngineJournal> PostgresEngine::endJournal() {
 
 void PostgresEngine::replayJournal(const EngineJournal& journal) {
     enter();
-    settle();
+    pipeline_.settle();
     const auto* j = dynamic_cast<const Journal*>(&journal);
     if (!j) return;
     for (const Journaled& c : j->commands) {
