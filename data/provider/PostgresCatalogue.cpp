@@ -1,7 +1,5 @@
 // The PostgreSQL engine's catalogue reads: the tables behind a result's columns, a
 // table's columns, whether an object exists.
-#include "data/provider/PostgresCatalogue.h"
-
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <QHash>

@@ -1,9 +1,6 @@
 // The PostgreSQL engine's forward readings: a statement's rows held here, or a result
 // too large for that read through a server cursor.
-#include "data/provider/PostgresForwardReader.h"
-
 #include "data/provider/PostgresEngineImpl.h"
-#include "data/provider/PostgresResults.h"
 
 #include <libpq-fe.h>
 

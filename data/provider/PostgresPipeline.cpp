@@ -1,7 +1,5 @@
 // The PostgreSQL engine: the statements' savepoints and the pipeline of commands sent
 // before their answers are read.
-#include "data/provider/PostgresPipeline.h"
-
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <libpq-fe.h>

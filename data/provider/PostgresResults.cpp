@@ -1,8 +1,6 @@
 // The PostgreSQL engine's results: the types of a result's columns and the reading of
 // their values, the columns of a result described and the cursor over a result read
 // whole.
-#include "data/provider/PostgresResults.h"
-
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <QHash>
