@@ -282,8 +282,9 @@ constexpr int kFirstFetchRows = 64;
 
 }  // namespace
 
-std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& statement, const std::vector<Value>& values,
-                                                         int chunkRows) {
+std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& statement,
+                                                                const std::vector<Value>& values,
+                                                                int chunkRows) {
     engine_.enter();
     if (!cursorQuery(statement.text_)) return engine_.runPrepared(statement, values, nullptr);
     closeServerCursors();
@@ -346,7 +347,8 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
                 engine_.pipeline_.endAhead();
             } catch (...) {
                 if (PQpipelineStatus(engine_.conn_) != PQ_PIPELINE_OFF) {
-                    for (; sent > 0 && PQstatus(engine_.conn_) == CONNECTION_OK; --sent) engine_.pipeline_.readToSync(3);
+                    for (; sent > 0 && PQstatus(engine_.conn_) == CONNECTION_OK; --sent)
+                        engine_.pipeline_.readToSync(3);
                     engine_.pipeline_.endAhead();
                 }
                 throw;
@@ -374,7 +376,8 @@ std::unique_ptr<ResultCursor> PostgresForwardReader::runForward(PgPrepared& stat
 // A result too large for memory: the statement runs again for a server cursor that
 // outlives the transaction it is opened in, read a chunk at a time.
 std::unique_ptr<ResultCursor> PostgresForwardReader::runForwardOnServer(PgPrepared& statement,
-                                                                 const ForwardValues& bound, int chunkRows) {
+                                                                        const ForwardValues& bound,
+                                                                        int chunkRows) {
     const QByteArray name = forwardName();
     const QByteArray declare = "DECLARE " + name + " SCROLL CURSOR WITH HOLD FOR " + statement.text_;
     const QByteArray moveAll = "MOVE FORWARD ALL IN " + name;
@@ -434,7 +437,9 @@ void PostgresForwardReader::closeForward(PgForwardCursor* reader, const QByteArr
 
 void PostgresForwardReader::closeServerCursors() noexcept {
     // Not while answers are awaited or a failure holds the transaction: later.
-    if (closing_.empty() || !engine_.conn_ || engine_.pipeline_.piping() || PQstatus(engine_.conn_) != CONNECTION_OK) return;
+    if (closing_.empty() || !engine_.conn_ || engine_.pipeline_.piping() ||
+        PQstatus(engine_.conn_) != CONNECTION_OK)
+        return;
     const PGTransactionStatusType status = PQtransactionStatus(engine_.conn_);
     if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS) return;
     const std::vector<QByteArray> names = std::move(closing_);

@@ -143,7 +143,7 @@ std::unique_ptr<Result> PostgresPipeline::readAhead(int behind) {
 }
 
 void PostgresPipeline::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-                           std::function<void()> beforeAnswer, QByteArray text) {
+                             std::function<void()> beforeAnswer, QByteArray text) {
     if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
         throw engine_.error(nullptr);
     if (send(conn_) == 1) {
@@ -219,8 +219,8 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::readToSync(size_t expecte
 }
 
 size_t PostgresPipeline::firstFailure(const std::vector<SentCommand>& sent,
-                                    const std::vector<std::unique_ptr<Result>>& results,
-                                    std::vector<const SentCommand*>& answered) const {
+                                      const std::vector<std::unique_ptr<Result>>& results,
+                                      std::vector<const SentCommand*>& answered) const {
     for (size_t i = 0; i < sent.size(); ++i) {
         PGresult* r = i < results.size() ? results[i]->get() : nullptr;
         const SentCommand& c = sent[i];
@@ -230,7 +230,8 @@ size_t PostgresPipeline::firstFailure(const std::vector<SentCommand>& sent,
     return sent.size();
 }
 
-void PostgresPipeline::releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
+void PostgresPipeline::releaseSavepointDeferred(const QString& name,
+                                                std::function<void(const EngineError&)> onFailure) {
     answerDeferred();
     engine_.requireInTransaction();
     // Nothing sent, or a transaction a failure holds: the plain release answers for itself.
@@ -338,7 +339,7 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::syncPipe(size_t own, cons
 }
 
 std::unique_ptr<Result> PostgresPipeline::runGuardedText(const QString& sql,
-                                                       const detail::StatementsInfo& statements) {
+                                                         const detail::StatementsInfo& statements) {
     // The server parses the text whole before its first statement runs: a syntax error
     // there leaves no savepoint to go back to, and the transaction takes the failure as
     // it would without one.

@@ -238,7 +238,7 @@ private:
 }  // namespace
 
 std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const QString& sql,
-                                                               long* rowsAffected) {
+                                                                long* rowsAffected) {
     const ExecStatusType status = PQresultStatus(r.get());
     switch (status) {
         case PGRES_COMMAND_OK:
@@ -264,7 +264,7 @@ std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const
 }
 
 void PostgresResults::describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
-                                    std::vector<Kind>& kinds) {
+                                     std::vector<Kind>& kinds) {
     const int width = PQnfields(result);
     std::vector<Oid> missing;
     for (int i = 0; i < width; ++i) {
