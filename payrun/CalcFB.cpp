@@ -519,8 +519,11 @@ std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
                                   : QStringLiteral("CASE WHEN 1=1") + r.filter + QStringLiteral(" THEN ") +
                                         r.expressions[k] + QStringLiteral(" END");
             const QString sum = QStringLiteral("SUM(") + e + QLatin1Char(')');
+            // The names are quoted, with a capital: the server gives them back as they are
+            // written, and the reading (by position) is not held by matching a folded name
+            // against the statement's words on each employee's execution.
             columns << (r.coalesced ? QStringLiteral("coalesce(") + sum + QStringLiteral(", 0)") : sum) +
-                           QStringLiteral(" AS c%1_%2").arg(w).arg(k);
+                           QStringLiteral(" AS \"C%1_%2\"").arg(w).arg(k);
             // Each expression holds its filter's markers.
             if (!r.filter.isEmpty()) values.insert(values.end(), r.values.begin(), r.values.end());
         }
