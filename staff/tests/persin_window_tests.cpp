@@ -13,11 +13,11 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "shell/WindowControls.h"
 #include "staff/frmC_PersIn.h"
 #include "shell/SavedRows.h"
+#include "staff/tests/OwnBoxesTestSupport.h"
 #include "staff/tests/PersonTestSupport.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
@@ -301,20 +301,7 @@ TEST_F(PersInWindow, WithoutTheSalaryRightOrInAnArchivedMonthNoRowAction) {
 
 class PersInWatched : public PersInWindow {
 protected:
-    // The program's own boxes (the save's question and its telling) recorded with the
-    // host's and answered from `answers`: Da for IDYES, Nu for IDNO; a box that only
-    // tells with its one button.
-    corvalt::widgets::testing::AnswerScope ownBoxes{[this](const corvalt::widgets::Question& q)
-                                                        -> std::optional<corvalt::widgets::Answer> {
-        if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
-        host.boxes.push_back({q.text, q.title, 0});
-        const bool asks = q.buttons == QStringList{QStringLiteral("Da"), QStringLiteral("Nu")};
-        EXPECT_TRUE(q.buttons.size() == 1 || (asks && q.defaultButton == 1)) << q.buttons.join(u',').toStdString();
-        if (!asks) return corvalt::widgets::Answer{0, {}};
-        const int a = answers.empty() ? IDNO : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return corvalt::widgets::Answer{a == IDYES ? 0 : 1, {}};
-    }};
+    corvalt::widgets::testing::AnswerScope ownBoxes{ownBoxesAnswerer(host, answers)};
     // One dependant of employee 1 in the working month, shown and put in edit (F6)
     // with his first name changed by the clerk.
     void editFirstName() {
