@@ -398,9 +398,11 @@ bool frmC_PersIn::SavePersIn() {
     // refusal of the month's door is told with its own text, once.
     DBgr_PersIn->setHandleEvents(false);
     try {
-        // A row another program deleted is told, another's change asked; only what the
-        // clerk changed is written and the record then holds the row as stored.
-        const bool saved = shell::SaveWatchedRecord(*persons_, shownDependant(), kTitle);
+        // A change: a row another program deleted is told, another's change asked, only
+        // what the clerk changed written and the record then holds the row as stored. A
+        // new dependant is posted as before, its door refusal told below.
+        const bool saved = inserted ? (persons_->Update(), true)
+                                    : shell::SaveWatchedRecord(*persons_, shownDependant(), kTitle);
         DBgr_PersIn->setHandleEvents(true);
         if (!saved) return false;
     } catch (const corvalt::Error& e) {
