@@ -6,6 +6,7 @@
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "staff/DaSupliLayout.h"
 #include "staff/PersonValues.h"
 
@@ -129,6 +130,18 @@ void CheckCell(const QString& field, Value& value, bool& cancel) {
         if (t.isEmpty()) t = QStringLiteral(" ");
         value = Value(t);
     }
+}
+
+bool Save(stravon::DBRecordset& rcs, int32_t marca, const QString& title) {
+    // Whose row by its order as the grid showed it before the edit.
+    const stravon::DBField* ord = rcs.Fields()->find(QStringLiteral("Ord"));
+    const Value shown = ord ? ord->OrigValue() : Value();
+    const QString number = shown.isNull() || shown.isEmpty() ? QString() : shown.toText().trimmed();
+    return shell::SaveWatchedRecord(rcs,
+                                    QStringLiteral("studiului ") +
+                                        (number.isEmpty() ? QString() : QStringLiteral("nr. ") + number + u' ') +
+                                        QStringLiteral("al marcii ") + QString::number(marca),
+                                    title);
 }
 
 }  // namespace corvalt::staff::DaSupliStudies

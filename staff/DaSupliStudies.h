@@ -30,5 +30,11 @@ bool CheckRow(stravon::DBRecordset& rcs, const std::function<bool(const QString&
 // and `cancel`), a date that must be valid, and the texts trimmed in capitals (a
 // blank one as one space).
 void CheckCell(const QString& field, corvalt::Value& value, bool& cancel);
+// The current row's post (shell::SaveWatchedRecord over the record set, which the
+// window reads watched): a new study inserted; an edited one written in the columns
+// the clerk changed, a row another program deleted meanwhile told and nothing saved,
+// another's change asked ("Datele studiului nr. 2 al marcii 1 ..."), a refusal of the
+// month's door told. True when saved; any other error goes on.
+bool Save(stravon::DBRecordset& rcs, int32_t marca, const QString& title);
 
 }  // namespace corvalt::staff::DaSupliStudies

@@ -837,6 +837,7 @@ bool frmC_DaSupli::readStudies() {
     const QString sql = DaSupliStudies::Statement(marca_);
     try {
         studies_ = DBConn->Execute(sql);
+        studies_->setWatched(true);  // posted by DaSupliStudies::Save
         setStudyProperties();
         DBgr_Studii->setDBDataSource(studies_);
         return true;
@@ -951,7 +952,7 @@ bool frmC_DaSupli::saveStudy() {
     if (!checkStudyRow()) return false;
     const bool inserted = studyMode_ == Adding;
     try {
-        studies_->Update();
+        if (!DaSupliStudies::Save(*studies_, marca_.toInt(), kTitle)) return false;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSupli::ValStudii"), e.numberAndDescription());
         Host().messageBox(QStringLiteral("Eroare la salvare ...") + kBreak + e.numberAndDescription(), kTitle, 16);

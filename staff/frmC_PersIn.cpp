@@ -19,6 +19,7 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -163,6 +164,8 @@ bool frmC_PersIn::readPersons() {
                         QStringLiteral(" ORDER BY PersInId");
     try {
         persons_ = DBConn->Execute(sql);
+        // A row another program changed or deleted since it was shown is not written over.
+        persons_->setWatched(true);
         setFieldProperties();
         return true;
     } catch (const corvalt::Error& e) {
@@ -372,6 +375,19 @@ bool frmC_PersIn::CheckDatasPersIn() {
     return true;
 }
 
+// "coasiguratului POPESCU ANA al marcii 1": whose row the current record is, by the
+// names the grid showed before the edit.
+QString frmC_PersIn::shownDependant() const {
+    QStringList names;
+    for (const char* f : {"Nume", "Prenume"}) {
+        const stravon::DBField* field = persons_->Fields()->find(QLatin1String(f));
+        const QString shown = field ? trimmedText(field->OrigValue()) : QString();
+        if (!shown.isEmpty()) names << shown;
+    }
+    return QStringLiteral("coasiguratului ") + (names.isEmpty() ? QString() : names.join(QLatin1Char(' ')) + QLatin1Char(' ')) +
+           QStringLiteral("al marcii ") + QString::number(aMarca_);
+}
+
 bool frmC_PersIn::SavePersIn() {
     if (!persons_ || mode_ == View) return false;
     // The cell being typed belongs to the row that is checked.
@@ -382,8 +398,13 @@ bool frmC_PersIn::SavePersIn() {
     // refusal of the month's door is told with its own text, once.
     DBgr_PersIn->setHandleEvents(false);
     try {
-        persons_->Update();
+        // A change: a row another program deleted is told, another's change asked, only
+        // what the clerk changed written and the record then holds the row as stored. A
+        // new dependant is posted as before, its door refusal told below.
+        const bool saved = inserted ? (persons_->Update(), true)
+                                    : shell::SaveWatchedRecord(*persons_, shownDependant(), kTitle);
         DBgr_PersIn->setHandleEvents(true);
+        if (!saved) return false;
     } catch (const corvalt::Error& e) {
         DBgr_PersIn->setHandleEvents(true);
         if (shell::TellIfDoorRefused(e, kTitle)) return false;

@@ -62,6 +62,7 @@ private:
     void editSet();
     bool canWrite() const;
     bool readPersons();
+    QString shownDependant() const;
     void setFieldProperties();
     void setMode(Mode m);
     void showRowActions();

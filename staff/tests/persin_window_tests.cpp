@@ -16,7 +16,10 @@
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "shell/WindowControls.h"
 #include "staff/frmC_PersIn.h"
+#include "shell/SavedRows.h"
+#include "staff/tests/OwnBoxesTestSupport.h"
 #include "staff/tests/PersonTestSupport.h"
+#include "staff/tests/SatelliteTestSupport.h"
 
 namespace corvalt::staff {
 
@@ -292,6 +295,101 @@ TEST_F(PersInWindow, WithoutTheSalaryRightOrInAnArchivedMonthNoRowAction) {
     GCf_A_s = WorkAnul;
     GCf_L_s = WorkLuna;
     InArh = false;
+}
+
+// ---- a dependant's row that another program changes or deletes while the clerk edits it ----
+
+class PersInWatched : public PersInWindow {
+protected:
+    corvalt::widgets::testing::AnswerScope ownBoxes{ownBoxesAnswerer(host, answers)};
+    // One dependant of employee 1 in the working month, shown and put in edit (F6)
+    // with his first name changed by the clerk.
+    void editFirstName() {
+        exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, CtgAsig, "
+                            "InFisFis) VALUES (1, 2024, 5, 1, 'POP', 'ANA', '6100315123459', 0, 1)"));
+        openPersIn(1);
+        key(Qt::Key_F6);
+        ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Modifying);
+        setField("Prenume", corvalt::Value(QStringLiteral("ANA MARIA")));
+    }
+    QString stored(const char* column) {
+        const corvalt::Value v = scalar(
+            QStringLiteral("SELECT %1 FROM pPersIn WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")
+                .arg(QLatin1String(column)));
+        return v.isNull() ? QString() : v.toText().trimmed();
+    }
+};
+
+// The clerk changed the first name (ANA -> ANA MARIA); another program meanwhile
+// stores `other`. Da writes only the clerk's column over the row as it now is: the
+// other's category stays; on the same column the clerk's value is the one saved. Nu
+// writes nothing and the edit goes on. With no other change there is no question.
+TEST_F(PersInWatched, AnotherProgramsChangeIsAskedAndKept) {
+    // The box shows the question's breaks as new lines.
+    const QString question = shell::ChangedSinceShown(QStringLiteral("Datele coasiguratului POP ANA al marcii 1"))
+                                 .replace(u'\r', u'\n');
+    struct Case {
+        const char* name;
+        const char* other;  // the SET of the other program's statement; "" none
+        int answer;
+        QStringList boxes;
+        const char* prenume;  // stored after the save
+        const char* ctgAsig;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"another column, saved anyway", "CtgAsig=3", IDYES, {question}, "ANA MARIA", "3", true},
+        {"another column, kept off", "CtgAsig=3", IDNO, {question}, "ANA", "3", false},
+        {"the clerk's column, saved anyway", "Prenume='IOANA'", IDYES, {question}, "ANA MARIA", "0", true},
+        {"no other change", "", IDYES, {}, "ANA MARIA", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pPersIn"));
+        editFirstName();
+        if (*c.other)
+            storeByAnotherProgram(QStringLiteral("UPDATE pPersIn SET ") + QLatin1String(c.other) +
+                                  QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        host.clear();
+        answers = {c.answer};
+        key(Qt::Key_F9);
+        EXPECT_EQ(boxTexts(), c.boxes) << shownBoxes();
+        EXPECT_EQ(stored("Prenume"), QLatin1String(c.prenume));
+        EXPECT_EQ(stored("CtgAsig"), QLatin1String(c.ctgAsig));
+        EXPECT_EQ(stored("Nume"), QStringLiteral("POP"));
+        EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 1);
+        if (c.saved) {
+            // The record holds the row as stored, and its next save asks nothing.
+            EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::View);
+            EXPECT_EQ(field("CtgAsig").toInt32(), QString::fromLatin1(c.ctgAsig).toInt());
+            host.clear();
+            key(Qt::Key_F6);
+            setField("Nume", corvalt::Value(QStringLiteral("POPA")));
+            key(Qt::Key_F9);
+            EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+            EXPECT_EQ(stored("Nume"), QStringLiteral("POPA"));
+            EXPECT_EQ(stored("CtgAsig"), QLatin1String(c.ctgAsig));
+        } else {
+            EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::Modifying) << "the edit goes on";
+            key(Qt::Key_F10);
+        }
+        delete persIn;
+    }
+}
+
+// The dependant's row deleted by another program while the clerk edits it: the save
+// says nothing was saved, makes no row and leaves the edit open.
+TEST_F(PersInWatched, ARowDeletedMeanwhileIsToldNotSaved) {
+    editFirstName();
+    storeByAnotherProgram(QStringLiteral("DELETE FROM pPersIn WHERE Cod_Unit=1 AND Marca=1"));
+    host.clear();
+    key(Qt::Key_F9);
+    ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();
+    EXPECT_TRUE(host.boxes[0].text.contains(
+        QStringLiteral("Randul coasiguratului POP ANA al marcii 1 lipseste din pPersIn, nu s-a salvat nimic")))
+        << shownBoxes();
+    EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::Modifying);
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 0);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "platform/widgets/testing/WindowClicks.h"
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
+#include "shell/SavedRows.h"
 #include "staff/frmC_DaSupli.h"
+#include "staff/tests/OwnBoxesTestSupport.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
 namespace corvalt::staff {
@@ -664,6 +666,65 @@ TEST_F(StudiesPanel, ANewRowIsFoundAgainForModifyAndDelete) {
     savePicture(supli, QStringLiteral("frmC_DaSupli_studii"));
     key(Qt::Key_F10);
     EXPECT_FALSE(supli->studiesShown());
+}
+
+// A study row that another program changes or deletes while the clerk edits it: the
+// clerk changed the qualification (NULL -> FB) of study nr. 1; Da writes only it over
+// the row as it now is (the other's school stays), Nu writes nothing and the edit goes
+// on; a row deleted meanwhile is told, nothing saved, no row made.
+TEST_F(StudiesPanel, AnotherProgramsChangeOrDeletionIsNotWrittenOver) {
+    corvalt::widgets::testing::AnswerScope ownBoxes{ownBoxesAnswerer(host, answers)};
+    // The box shows the question's breaks as new lines.
+    const QString question =
+        shell::ChangedSinceShown(QStringLiteral("Datele studiului nr. 1 al marcii 1")).replace(u'\r', u'\n');
+    const QString gone = QStringLiteral("Randul studiului nr. 1 al marcii 1 lipseste din pStudii, nu s-a salvat nimic");
+    struct Case {
+        const char* name;
+        const char* other;  // the other program's statement; "" none
+        int answer;
+        QString box;         // the one box, "" none
+        int rows;            // pStudii rows after
+        const char* calif;   // stored after
+        const char* scoala;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"changed, saved anyway", "UPDATE pStudii SET Scoala='LICEUL 2' WHERE Marca=1", IDYES, question, 1, "FB",
+         "LICEUL 2", true},
+        {"changed, kept off", "UPDATE pStudii SET Scoala='LICEUL 2' WHERE Marca=1", IDNO, question, 1, "",
+         "LICEUL 2", false},
+        {"deleted", "DELETE FROM pStudii WHERE Marca=1", IDYES, gone, 0, "", "", false},
+        {"no other change", "", IDYES, QString(), 1, "FB", "LICEUL 1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pStudii"));
+        exec(QStringLiteral("INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, SubGr, Scoala) VALUES (1, 1, 1, 20, 'A', "
+                            "'LICEUL 1')"));
+        openPanel();
+        key(Qt::Key_F6);
+        ASSERT_EQ(supli->studyMode(), staff::frmC_DaSupli::Modifying);
+        setField("Calif", corvalt::Value(QStringLiteral("FB")));
+        if (*c.other) storeByAnotherProgram(QLatin1String(c.other));
+        host.clear();
+        answers = {c.answer};
+        key(Qt::Key_F9);
+        EXPECT_EQ(boxTexts(), c.box.isEmpty() ? QStringList() : QStringList{c.box}) << shownBoxes();
+        EXPECT_EQ(count(QStringLiteral("pStudii WHERE Marca=1")), c.rows);
+        if (c.rows) {
+            const corvalt::Value calif = scalar(QStringLiteral("SELECT Calif FROM pStudii WHERE Marca=1"));
+            EXPECT_EQ(calif.isNull() ? QString() : calif.toText().trimmed(), QLatin1String(c.calif));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Scoala FROM pStudii WHERE Marca=1")).toText().trimmed(),
+                      QLatin1String(c.scoala));
+        }
+        if (c.saved) {
+            // The record holds the row as stored.
+            EXPECT_EQ(supli->studyMode(), staff::frmC_DaSupli::View);
+            EXPECT_EQ(field("Scoala").toText().trimmed(), QLatin1String(c.scoala));
+        } else {
+            EXPECT_EQ(supli->studyMode(), staff::frmC_DaSupli::Modifying) << "the edit goes on";
+        }
+    }
 }
 
 }  // namespace
