@@ -36,12 +36,28 @@ bool succeeded(const PGresult* r) {
 
 }  // namespace
 
-void PostgresPipeline::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
+void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    enter();
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
+            if (detail::changesSchema(sql)) tables_.clear();
+            const QByteArray text = sql.toUtf8();
+            journalSent(text, {}, {}, {});
+            queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
+            return;
+        }
+    }
+    if (beforeAnswer) beforeAnswer();
+    execute(sql, nullptr);
+}
+
+void PostgresEngine::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
     using Kind = SentCommand::Kind;
-    if (engine_.bare_) {
+    if (bare_) {
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
-        sent_.back().mark = engine_.sendMark_;
+        sent_.back().mark = sendMark_;
         // It goes with the next sync (a unit's release, the next wait) or once the
         // session's buffer fills: the server runs a unit's statements in one go, not
         // woken for each. After a failure the server passes over what follows up to
@@ -56,16 +72,16 @@ void PostgresPipeline::queueStatement(const Sender& send, const std::function<vo
     if (sent_.size() >= kMostSent) settle();
 }
 
-void PostgresPipeline::undoStatement() noexcept {
+void PostgresEngine::undoStatement() noexcept {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
     Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT corvalt_statement; RELEASE SAVEPOINT corvalt_statement"));
 }
 
-std::vector<std::unique_ptr<Result>> PostgresPipeline::runGuarded(const std::vector<Sender>& commands, bool guard) {
+std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands, bool guard) {
     bool sent = false;
     QString sendFailure;
     auto sendAll = [&]() -> size_t {
-        if (!piping() && PQenterPipelineMode(conn_) != 1) throw engine_.error(nullptr);
+        if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
         size_t queued = 0;
         sent = !guard || sendPlain(conn_, kStatementSavepoint) == 1;
         if (sent && guard) ++queued;
@@ -91,9 +107,9 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::runGuarded(const std::vec
         PGresult* r = results[i]->get();
         if (r && succeeded(r)) continue;
         if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
-        const EngineError failure = engine_.error(r);
+        const EngineError failure = error(r);
         if (!guard)
-            engine_.bareFailure(engine_.sendMark_);
+            bareFailure(sendMark_);
         else if (i > 0)
             undoStatement();
         throw failure;
@@ -101,7 +117,7 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::runGuarded(const std::vec
     if (!sent || results.size() != commands.size() + (guard ? 2 : 0)) {
         // Bare, whatever of it ran may have failed the transaction: the caller goes back.
         if (!guard)
-            engine_.bareFailure(engine_.sendMark_);
+            bareFailure(sendMark_);
         else if (results.size() > 1)
             undoStatement();
         throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
@@ -114,8 +130,8 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::runGuarded(const std::vec
     return results;
 }
 
-void PostgresPipeline::sendAhead(const QByteArray& sql) {
-    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1) throw engine_.error(nullptr);
+void PostgresEngine::sendAhead(const QByteArray& sql) {
+    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
     if (sendPlain(conn_, kStatementSavepoint) == 1 && sendPlain(conn_, sql.constData()) == 1 &&
         sendPlain(conn_, kStatementRelease) == 1 && PQpipelineSync(conn_) == 1)
         return;
@@ -124,12 +140,12 @@ void PostgresPipeline::sendAhead(const QByteArray& sql) {
                      QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
 }
 
-std::unique_ptr<Result> PostgresPipeline::readAhead(int behind) {
+std::unique_ptr<Result> PostgresEngine::readAhead(int behind) {
     std::vector<std::unique_ptr<Result>> results = readToSync(3);
     std::optional<EngineError> failure;
     for (size_t i = 0; i < results.size() && !failure; ++i) {
         PGresult* r = results[i]->get();
-        if (!r || !succeeded(r)) failure = engine_.error(r);
+        if (!r || !succeeded(r)) failure = error(r);
     }
     if (!failure && results.size() == 3) return std::move(results[1]);
     if (!failure)
@@ -142,10 +158,10 @@ std::unique_ptr<Result> PostgresPipeline::readAhead(int behind) {
     throw *failure;
 }
 
-void PostgresPipeline::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-                             std::function<void()> beforeAnswer, QByteArray text) {
+void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
+                           std::function<void()> beforeAnswer, QByteArray text) {
     if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
-        throw engine_.error(nullptr);
+        throw error(nullptr);
     if (send(conn_) == 1) {
         sent_.push_back(SentCommand{kind, std::move(beforeAnswer), std::move(text)});
         syncedAtEnd_ = false;
@@ -164,19 +180,12 @@ void PostgresPipeline::queue(const std::function<int(PGconn*)>& send, SentComman
     throw failure;
 }
 
-bool PostgresPipeline::answerBehind() const {
-    return deferred_ && engine_.released_.empty() &&
-           std::all_of(sent_.begin(), sent_.end(), [](const SentCommand& c) {
-               return c.kind == SentCommand::Kind::Savepoint && !c.text.isEmpty();
-           });
-}
-
-void PostgresPipeline::pushSent() {
+void PostgresEngine::pushSent() {
     // A failure to send shows at the next reading, as any of the pipeline's.
     if (conn_ && PQpipelineStatus(conn_) == PQ_PIPELINE_ON) (void)PQflush(conn_);
 }
 
-bool PostgresPipeline::pipelineSync() {
+bool PostgresEngine::pipelineSync() {
     // The last command sent has its sync already.
     if (syncedAtEnd_) {
         syncedAtEnd_ = false;
@@ -185,7 +194,7 @@ bool PostgresPipeline::pipelineSync() {
     return PQpipelineSync(conn_) == 1;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresPipeline::readResults(size_t expected) {
+std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected) {
     seam::CountWait();
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
@@ -202,7 +211,7 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::readResults(size_t expect
     return results;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresPipeline::readToSync(size_t expected) {
+std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected) {
     std::vector<std::unique_ptr<Result>> results = readResults(expected);
     for (int nulls = 0; nulls < 4;) {
         PGresult* r = PQgetResult(conn_);
@@ -218,9 +227,9 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::readToSync(size_t expecte
     return results;
 }
 
-size_t PostgresPipeline::firstFailure(const std::vector<SentCommand>& sent,
-                                      const std::vector<std::unique_ptr<Result>>& results,
-                                      std::vector<const SentCommand*>& answered) const {
+size_t PostgresEngine::firstFailure(const std::vector<SentCommand>& sent,
+                                    const std::vector<std::unique_ptr<Result>>& results,
+                                    std::vector<const SentCommand*>& answered) const {
     for (size_t i = 0; i < sent.size(); ++i) {
         PGresult* r = i < results.size() ? results[i]->get() : nullptr;
         const SentCommand& c = sent[i];
@@ -230,28 +239,27 @@ size_t PostgresPipeline::firstFailure(const std::vector<SentCommand>& sent,
     return sent.size();
 }
 
-void PostgresPipeline::releaseSavepointDeferred(const QString& name,
-                                                std::function<void(const EngineError&)> onFailure) {
+void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
     answerDeferred();
-    engine_.requireInTransaction();
+    requireInTransaction();
     // Nothing sent, or a transaction a failure holds: the plain release answers for itself.
     if (sent_.empty() || PQpipelineStatus(conn_) != PQ_PIPELINE_ON) {
-        engine_.releaseSavepoint(name);
+        releaseSavepoint(name);
         return;
     }
-    const QByteArray sql = "RELEASE SAVEPOINT " + engine_.quoteName(name);
+    const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
     queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
     // The sync sends the unit on its way: the server runs it while the caller goes on.
     if (!pipelineSync()) {
         syncPipe(0);
         return;
     }
-    DeferredUnit unit{std::move(sent_), engine_.quoteName(name), std::move(onFailure)};
+    DeferredUnit unit{std::move(sent_), quoteName(name), std::move(onFailure)};
     sent_.clear();
     deferred_ = std::move(unit);
 }
 
-bool PostgresPipeline::answerDeferred(size_t behind) {
+bool PostgresEngine::answerDeferred(size_t behind) {
     if (!deferred_ || !conn_) return true;
     DeferredUnit unit = std::move(*deferred_);
     deferred_.reset();
@@ -268,7 +276,7 @@ bool PostgresPipeline::answerDeferred(size_t behind) {
     // the unit is undone and they are begun again.
     const std::vector<SentCommand> later = std::move(sent_);
     sent_.clear();
-    const EngineError failure = engine_.error(failed < results.size() ? results[failed]->get() : nullptr);
+    const EngineError failure = error(failed < results.size() ? results[failed]->get() : nullptr);
     if (behind > 0)
         readToSync(behind);
     else if (!later.empty() && pipelineSync())
@@ -291,7 +299,7 @@ bool PostgresPipeline::answerDeferred(size_t behind) {
     return false;
 }
 
-void PostgresPipeline::dropDeferred() {
+void PostgresEngine::dropDeferred() {
     if (!deferred_ || !conn_) return;
     const DeferredUnit unit = std::move(*deferred_);
     deferred_.reset();
@@ -299,7 +307,7 @@ void PostgresPipeline::dropDeferred() {
     if (sent_.empty()) PQexitPipelineMode(conn_);
 }
 
-std::vector<std::unique_ptr<Result>> PostgresPipeline::syncPipe(size_t own, const std::function<size_t()>& sendAgain) {
+std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const std::function<size_t()>& sendAgain) {
     // What a command sends after a unit released without waiting is read after it: with
     // a sync of its own sent before the unit's answers are read, in the same wait.
     bool synced = false;
@@ -322,12 +330,12 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::syncPipe(size_t own, cons
     const size_t failed = firstFailure(sent, results, answered);
     std::optional<EngineError> failure;
     if (failed < sent.size()) {
-        failure = engine_.error(failed < results.size() ? results[failed]->get() : nullptr);
+        failure = error(failed < results.size() ? results[failed]->get() : nullptr);
         // The statement's own savepoint stands: going back to it undoes the statement alone.
         // A bare one has none: the transaction stays failed.
         const SentCommand::Kind kind = sent[failed].kind;
         if (sent[failed].bare)
-            engine_.bareFailure(sent[failed].mark);
+            bareFailure(sent[failed].mark);
         else if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease)
             undoStatement();
     }
@@ -338,8 +346,8 @@ std::vector<std::unique_ptr<Result>> PostgresPipeline::syncPipe(size_t own, cons
     return results;
 }
 
-std::unique_ptr<Result> PostgresPipeline::runGuardedText(const QString& sql,
-                                                         const detail::StatementsInfo& statements) {
+std::unique_ptr<Result> PostgresEngine::runGuardedText(const QString& sql,
+                                                       const detail::StatementsInfo& statements) {
     // The server parses the text whole before its first statement runs: a syntax error
     // there leaves no savepoint to go back to, and the transaction takes the failure as
     // it would without one.
@@ -352,20 +360,20 @@ std::unique_ptr<Result> PostgresPipeline::runGuardedText(const QString& sql,
         wrapped += kStatementRelease;
         wrapped += ";\n";
     }
-    if (PQsendQuery(conn_, wrapped.constData()) != 1) throw engine_.error(nullptr);
+    if (PQsendQuery(conn_, wrapped.constData()) != 1) throw error(nullptr);
     std::vector<std::unique_ptr<Result>> results;
     while (PGresult* r = PQgetResult(conn_)) {
         const ExecStatusType status = PQresultStatus(r);
         results.push_back(std::make_unique<Result>(r));
         if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
-            engine_.abandonCopy(status);
+            abandonCopy(status);
             undoStatement();
             throw stateError("0A000", QStringLiteral("COPY through the provider path is not supported"));
         }
     }
     for (size_t i = 0; i < results.size(); ++i) {
         if (succeeded(results[i]->get())) continue;
-        const EngineError failure = engine_.error(results[i]->get());
+        const EngineError failure = error(results[i]->get());
         if (i > 0 && succeeded(results.front()->get())) undoStatement();
         throw failure;
     }
