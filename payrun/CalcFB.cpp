@@ -16,6 +16,7 @@
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/myModSF.h"
+#include "payrun/CertificateRows.h"
 #include "payrun/GrossStages.h"
 #include "platform/value/Error.h"
 #include "shell/BoxTexts.h"
@@ -217,9 +218,24 @@ void certificateAmounts(const Scope& s) {
     read->BindAll(s.keys);
     modApp::WriteExecLog(*read);
     if (s.none) return;
-    const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
+    // In the payroll run his rows come with those of the employees after him.
+    const std::optional<CertificateRows> kept = StretchCertificates(s.p, s.table, s.keys);
+    const std::shared_ptr<stravon::DBRecordset> rs = kept ? kept->rs : read->Query();
     const bool external = s.p.CuPontZi > 0 && num(s.p.ModCReal) == 252;
-    for (; rs && !rs->Eof(); rs->MoveNext()) {
+    size_t next = 0;  // of his kept rows
+    auto at = [&] {
+        if (!kept) return rs && !rs->Eof();
+        if (next >= kept->rows.size()) return false;
+        rs->setRecNo(kept->rows[next]);
+        return true;
+    };
+    auto move = [&] {
+        if (kept)
+            ++next;
+        else
+            rs->MoveNext();
+    };
+    for (; at(); move()) {
         const int16_t type = i16(field(rs, "CodBoala"));
         const Value id = field(rs, "Id_FB");
         const QString stored = field(rs, "CodIAS").toText().trimmed();

@@ -2,8 +2,9 @@
 // employees: the leave base of the three months' average reads the leave statistics
 // a stretch of employees at a time, and the sick-leave sums that follow the
 // certificates' amounts (the detailed mode) are one statement an employee with
-// certificates, whichever of them the month asks for; the results are those of the
-// literal mode, where every statement is sent alone.
+// certificates, whichever of them the month asks for, their certificates one read a
+// stretch of them; the results are those of the literal mode, where every statement is
+// sent alone.
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 
@@ -93,6 +94,28 @@ TEST_F(RunRuleReadsTest, TheSickLeaveSumsAreOneReadAnEmployee) {
     const int64_t none = statements();
     certificateSums(true);
     EXPECT_LT(statements() - none, 6);
+    const QStringList grouped = stored();
+    payrun::PayRun::SetLiteralMode(true);
+    statements();
+    EXPECT_EQ(stored(), grouped);
+}
+
+// In the detailed mode the run reads the certificates of its employees who have any in
+// one statement for a stretch of them, where each of them read his own. The fixture's
+// six employees with a certificate have one each; with the sums off:
+//   detailed: the stretch's certificates 1 + one update a certificate 6 + the sums
+//             read after the amounts (all, and child care), one read an employee 6 = 13;
+//   not detailed: the sums of all and of child care read for the stretch, 1 + 1 = 2;
+// 11 more, where a read of his own for each of the six sent 6 + 6 + 6 - 2 = 16 more.
+// The stored rows are those of the literal mode, every statement sent alone.
+TEST_F(RunRuleReadsTest, TheCertificatesOfAStretchOfEmployeesAreOneRead) {
+    certificateSums(false);
+    GCf_CuDetFB = 0;
+    statements();
+    const int64_t plain = statements();
+    GCf_CuDetFB = 1;
+    statements();
+    EXPECT_LE(statements() - plain, 11);
     const QStringList grouped = stored();
     payrun::PayRun::SetLiteralMode(true);
     statements();
