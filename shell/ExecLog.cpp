@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include <time.h>
+
 #include "data/DBStatement.h"
 #include "platform/host/HostSettings.h"
 #include "platform/value/CodePage.h"
@@ -33,7 +35,15 @@ QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn)
 
 // The second of a record (since the epoch) and its stamp "/*y-m-d h:m:s */\n", in
 // local time, formatted again on each thread only when the second changes.
+// The coarse clock is read without asking the system for the time (a few
+// nanoseconds, where the exact clock costs a hundred on some virtual machines) and
+// lags it by at most one tick of the kernel (a few milliseconds): the stamp's second
+// is that of the call, or the one before in the call's first milliseconds.
 qint64 secondNow() {
+#ifdef CLOCK_REALTIME_COARSE
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0) return qint64(now.tv_sec);
+#endif
     return QDateTime::currentMSecsSinceEpoch() / 1000;
 }
 
