@@ -183,7 +183,7 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
         run.later.push_back({run.bytes.size(), second, std::move(compose)});
-        queued(kLaterSize, lock);
+        queued(kLaterSize, 0, lock);
     }
 
     // Records held back (HeldExecLog), queued in their order under one taking of the
@@ -193,11 +193,11 @@ public:
         std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
-        qsizetype size = 0;
+        qsizetype size = 0, later = 0;
         for (Held& h : records) {
             if (h.compose) {
                 run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
-                size += kLaterSize;
+                later += kLaterSize;
                 continue;
             }
             const QString& stamp = stampOf(h.second);
@@ -220,7 +220,7 @@ public:
                 warningsDue_.store(true, std::memory_order_release);
             }
         }
-        queued(size, lock);
+        queued(size + later, size, lock);
     }
 
     static bool isAscii(QStringView text) {
@@ -319,12 +319,15 @@ private:
         return queue_.back();
     }
 
-    // Counts `size` bytes more in the queue; the writer is woken for a good run of
-    // records, once until it takes them; the rest it takes at its next round, or at a
-    // flush.
-    void queued(qsizetype size, std::unique_lock<std::mutex>& lock) {
+    // Counts `size` bytes more in the queue, `composed` of them records composed
+    // already; the writer is woken for a good run of those, once until it takes them;
+    // the rest, and the records it composes itself, it takes at its next round, or at
+    // a flush. Woken for records it has to compose, it would take them a few hundred
+    // at a time, each taking contending with the producer for the queue.
+    void queued(qsizetype size, qsizetype composed, std::unique_lock<std::mutex>& lock) {
         queued_ += size;
-        const bool wake = queued_ >= kWakeAt && !woken_;
+        composed_ += composed;
+        const bool wake = composed_ >= kWakeAt && !woken_;
         if (wake) woken_ = true;
         lock.unlock();
         if (wake) wake_.notify_one();
@@ -345,7 +348,8 @@ private:
     void append(const QString& file, qsizetype size, const Write& write) {
         std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        queued(put(runFor(file, lock, spent).bytes, size, write), lock);
+        const qsizetype bytes = put(runFor(file, lock, spent).bytes, size, write);
+        queued(bytes, bytes, lock);
     }
 
     TraceWriter() = default;
@@ -355,7 +359,10 @@ private:
         for (;;) {
             woken_ = false;
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
-                           [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
+                           [this] {
+                               return stopping_ || (!queue_.empty() && (flushes_ > 0 || composed_ >= kWakeAt ||
+                                                                        queued_ > kMaxQueued));
+                           });
             if (queue_.empty()) {
                 if (stopping_) {
                     // Nothing left: the program ends.
@@ -368,6 +375,7 @@ private:
             }
             std::deque<Record> batch;
             batch.swap(queue_);
+            composed_ = 0;
             const qsizetype taken = queued_;
             writing_ = true;
             lock.unlock();
@@ -447,6 +455,7 @@ private:
     std::deque<Record> queue_;
     std::deque<Record> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
+    qsizetype composed_ = 0;  // of those, records composed already, not yet taken by the writer
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
     bool woken_ = false;  // since the writer last went to wait
