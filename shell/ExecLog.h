@@ -14,6 +14,7 @@
 
 namespace stravon {
 class DBStatement;
+class StatementText;
 }  // namespace stravon
 
 namespace corvalt::shell::modApp {
@@ -40,8 +41,11 @@ void WriteExecLog(const std::function<QString()>& compose);
 // among the others and the time of the call; FlushExecLog and the synchronous mode
 // wait for it as for any other.
 void WriteExecLogLater(std::function<QString()> compose);
-// The same, `compose` (a DBStatement's TextLater, a lambda holding copies) made into a
-// record only when the trace is on.
+// The same for a statement's text (DBStatement::TextLater), held as it is until
+// composed: no closure is made around it.
+void WriteExecLogLater(stravon::StatementText text);
+// The same, `compose` (a lambda holding copies) made into a record only when the
+// trace is on.
 template <class Compose>
 void WriteExecLogLater(Compose&& compose) {
     if (IsTraceOn()) WriteExecLogLater(std::function<QString()>(std::forward<Compose>(compose)));

@@ -540,6 +540,35 @@ TEST_F(StatementTraceTest, WhatChangesAfterTheCallLeavesTheRecordAsItWas) {
     EXPECT_NE(first, second);
 }
 
+// A statement traced while a hold is on (a grouped run's employee) waits with the
+// hold's other records and keeps the text of its moment: bound again, and gone,
+// before the hold's records are written, it is still the text it was bound with,
+// in its place between the plain records around it; dropped, it is never written.
+TEST_F(StatementTraceTest, AStatementTracedUnderAHoldKeepsItsTextAndPlace) {
+    using corvalt::Value;
+    auto st = std::make_shared<stravon::DBStatement>(DBConn, QStringLiteral("UPDATE pCorvalt SET Brut=? WHERE Marca=?"));
+    QStringList expected;
+    modApp::HeldExecLog held;
+    {
+        const modApp::ExecLogHold hold(held);
+        modApp::WriteExecLog(QStringLiteral("-- before"));
+        st->BindAll({Value(100.0), Value(int32_t(7))});
+        modApp::WriteExecLog(*st);
+        modApp::WriteExecLogLater(st->TextLater({Value(200.5), Value(int32_t(8))}));
+        modApp::WriteExecLog(QStringLiteral("-- after"));
+        st->BindAll({Value(300.0), Value(int32_t(9))});
+        modApp::WriteExecLog(*st);
+    }
+    st.reset();
+    EXPECT_EQ(held.size(), 5u);
+    // The last one dropped, as a computation done again drops what it traced.
+    held.drop(4);
+    held.write();
+    expected << QStringLiteral("-- before") << QStringLiteral("UPDATE pCorvalt SET Brut=100 WHERE Marca=7")
+             << QStringLiteral("UPDATE pCorvalt SET Brut=200.5 WHERE Marca=8") << QStringLiteral("-- after");
+    EXPECT_EQ(traced(), expected);
+}
+
 TEST_F(StatementTraceTest, ValuesOfAnotherCountOrThatNoStatementCarriesAreRefused) {
     using corvalt::Value;
     stravon::DBStatement st(DBConn, QStringLiteral("UPDATE pCorvalt SET Brut=? WHERE Marca=?"));
