@@ -163,11 +163,13 @@ Currency kDedPersBazaCuv(const MonthParams& p, int16_t n, const Currency& dedMax
     if (monthKey(p) > kDecember2017 && p.OUG79 != 0)
         return money(dedMax.toDouble() - step * startedSteps(p, t));
     double v = dedMax.toDouble() * (1 - (t - lower) / (upper - lower));
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
-    if (step != 0 && modApp::IsTraceOn())
-        modApp::WriteExecLog(QStringLiteral("Int(tDedCuv / GCf_RotDed)=") + Num(std::floor(v / step)));
+    // The lines' numbers written out on the trace's thread.
+    modApp::WriteExecLogLater([v] { return QStringLiteral("tDedCuv=") + Num(v); });
+    if (step != 0)
+        modApp::WriteExecLogLater(
+            [f = std::floor(v / step)] { return QStringLiteral("Int(tDedCuv / GCf_RotDed)=") + Num(f); });
     v = halfEven(v, 10);
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
+    modApp::WriteExecLogLater([v] { return QStringLiteral("tDedCuv=") + Num(v); });
     if (step <= 0) return money(halfUp(v, 0));
     const double steps = std::floor(v / step);
     if (steps * step != v) v = step * (1 + steps);
@@ -213,7 +215,7 @@ Currency kDedSupli_202301(const MonthParams& p, int16_t children, int16_t ageMon
         ageMonths <= 12 * p.VarstaDedSupli.toDouble()) {
         modApp::WriteExecLog(QStringLiteral("kDedSupli_202301 dupa varsta"));
         d = halfUp(salMin * p.PrDedSupli.toDouble() / 100, 0);
-        if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedSupli = ") + Num(d));
+        modApp::WriteExecLogLater([d] { return QStringLiteral("tDedSupli = ") + Num(d); });
     }
     return money(halfEven(d + children * p.SumaDedSupli.toDouble(), 0));
 }

@@ -205,10 +205,10 @@ Counts supplementaryCounts(const MonthParams& p, int32_t marca) {
                                 EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"),
                                               {Value(CCod_Unit)}, marca));
     c.age = months.isNull() || months.isEmpty() ? int16_t((p.A_s - 1900) * 12 + p.L_s - 1) : months.toInt16();
-    if (modApp::IsTraceOn())
-        modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") +
-                             QString::number(c.children) + QStringLiteral("; iVarsta = ") +
-                             QString::number(c.age));
+    modApp::WriteExecLogLater([c] {
+        return QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") + QString::number(c.children) +
+               QStringLiteral("; iVarsta = ") + QString::number(c.age);
+    });
     return c;
 }
 

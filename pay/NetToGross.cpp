@@ -95,11 +95,12 @@ struct NetOfGross {
 Currency kBrutGros(const MonthParams& p, const Currency& aNet, int16_t aScutSom, int16_t aScutAsS,
                    int16_t aAsSLaSalMin, int16_t aTipContrCAS) {
     modApp::WriteExecLog(QStringLiteral("kBrutGros: aTipContrCAS = "));
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QString::number(aTipContrCAS));
+    modApp::WriteExecLogLater([aTipContrCAS] { return QString::number(aTipContrCAS); });
     // The coefficient is held with four decimals at every step.
     Currency coef = Currency::fromInt(1);
     auto less = [&coef](double share) { coef = money(coef.toDouble() - share); };
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
+    // The lines' numbers written out on the trace's thread, each as it is now.
+    modApp::WriteExecLogLater([coef] { return QStringLiteral("kBrutGros 1: tCoef = ") + num(coef); });
     if (aScutSom == 0 && aTipContrCAS != kConsilii) less(p.Ca_Som.toDouble() / 100);
     if (aScutAsS == 0 && aTipContrCAS != kConsilii) {
         if (aAsSLaSalMin <= 0)
@@ -107,13 +108,13 @@ Currency kBrutGros(const MonthParams& p, const Currency& aNet, int16_t aScutSom,
         else if (aNet != Currency())
             less(p.SalMin.toDouble() * p.Ca_AsS.toDouble() / (100 * aNet.toDouble()));
     }
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 2: tCoef = ") + num(coef));
+    modApp::WriteExecLogLater([coef] { return QStringLiteral("kBrutGros 2: tCoef = ") + num(coef); });
     if (aTipContrCAS != kServicii && aTipContrCAS != kConsilii)
         less((aTipContrCAS == kMilitar ? p.Ca_Pen : p.C_CASin).toDouble() / 100);
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
+    modApp::WriteExecLogLater([coef] { return QStringLiteral("kBrutGros 1: tCoef = ") + num(coef); });
     // Rates of 100 % or more leave no share of the gross: the search then starts from the net.
     const Currency result = coef <= Currency() ? aNet : money(aNet.toDouble() / coef.toDouble());
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: kBrutGros = ") + num(result));
+    modApp::WriteExecLogLater([result] { return QStringLiteral("kBrutGros 1: kBrutGros = ") + num(result); });
     return result;
 }
 

@@ -14,6 +14,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <variant>
+
+#include <time.h>
 
 #include "data/DBStatement.h"
 #include "platform/host/HostSettings.h"
@@ -33,7 +36,15 @@ QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn)
 
 // The second of a record (since the epoch) and its stamp "/*y-m-d h:m:s */\n", in
 // local time, formatted again on each thread only when the second changes.
+// The coarse clock is read without asking the system for the time (a few
+// nanoseconds, where the exact clock costs a hundred on some virtual machines) and
+// lags it by at most one tick of the kernel (a few milliseconds): the stamp's second
+// is that of the call, or the one before in the call's first milliseconds.
 qint64 secondNow() {
+#ifdef CLOCK_REALTIME_COARSE
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0) return qint64(now.tv_sec);
+#endif
     return QDateTime::currentMSecsSinceEpoch() / 1000;
 }
 
@@ -168,26 +179,27 @@ public:
     }
 
     // The record "<stamp of second><what compose gives>\n", composed when it is written.
-    void pushLater(const QString& file, qint64 second, std::function<QString()>&& compose) {
-        std::deque<Record> spent;  // let go after the queue is
+    template <class Compose>
+    void pushLater(const QString& file, qint64 second, Compose&& compose) {
+        Spent spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
-        run.later.push_back({run.bytes.size(), second, std::move(compose)});
-        queued(kLaterSize, lock);
+        run.later.push_back({run.bytes.size(), second, std::forward<Compose>(compose)});
+        queued(kLaterSize, 0, lock);
     }
 
     // Records held back (HeldExecLog), queued in their order under one taking of the
     // queue: `text` for one composed already, `compose` for one composed when written.
     template <class Held>
     void pushHeld(const QString& file, std::vector<Held>& records) {
-        std::deque<Record> spent;  // let go after the queue is
+        Spent spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
-        qsizetype size = 0;
+        qsizetype size = 0, later = 0;
         for (Held& h : records) {
             if (h.compose) {
                 run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
-                size += kLaterSize;
+                later += kLaterSize;
                 continue;
             }
             const QString& stamp = stampOf(h.second);
@@ -210,7 +222,7 @@ public:
                 warningsDue_.store(true, std::memory_order_release);
             }
         }
-        queued(size, lock);
+        queued(size + later, size, lock);
     }
 
     static bool isAscii(QStringView text) {
@@ -221,7 +233,7 @@ public:
     }
 
     void flush() {
-        std::deque<Record> spent;  // let go after the queue is
+        Spent spent;  // let go after the queue is
         {
             std::unique_lock<std::mutex> lock(mutex_);
             if (queue_.empty() && !writing_) return;
@@ -229,7 +241,7 @@ public:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
             --flushes_;
-            spent.swap(spent_);
+            spent.take(spent_);
         }
         warnPending();
     }
@@ -255,11 +267,12 @@ public:
     }
 
 private:
-    // A record composed when its run is written, before the run's byte `at`.
+    // A record composed when its run is written, before the run's byte `at`: by a
+    // closure, or a statement's text held as it is (no closure made around it).
     struct Later {
         qsizetype at;
         qint64 second;  // of the call
-        std::function<QString()> compose;
+        std::variant<std::function<QString()>, stravon::StatementText> compose;
     };
     struct Record {
         QString file;
@@ -268,6 +281,22 @@ private:
     };
     // What a record composed later counts for in the queue's size, until it is.
     static constexpr qsizetype kLaterSize = 512;
+    // The records composed later a new run makes room for at once, or for as many as
+    // the writer's last round took in a run, and a quarter more.
+    static constexpr size_t kLaterReserved = 1024;
+    // The written runs a producer takes from the writer, to let go of on its own thread
+    // once it has let go of the queue: none mostly, and then nothing is made.
+    struct Spent {
+        std::unique_ptr<std::deque<Record>> records;
+        void take(std::unique_ptr<std::deque<Record>>& from) {
+            if (!from) return;
+            if (records)
+                for (Record& r : *from) records->push_back(std::move(r));
+            else
+                records = std::move(from);
+            from.reset();
+        }
+    };
 
     static char* narrowed(QStringView text, char* to) {
         const char16_t* p = text.utf16();
@@ -282,7 +311,7 @@ private:
     // go of the queue: what they hold (the texts' values, the closures that composed
     // them) was made on the producer's thread and goes back to its memory there, not
     // freed on the writer's thread against the producer's allocations.
-    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock, std::deque<Record>& spent) {
+    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock, Spent& spent) {
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
         // A producer faster than the disk waits for the writer rather than
         // holding the whole trace in memory.
@@ -290,31 +319,37 @@ private:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
         }
-        if (!spent_.empty()) spent.swap(spent_);
+        spent.take(spent_);
         // Records bound for the same file as the last one join its run.
         if (queue_.empty() || queue_.back().file != file) {
             // A written run's buffer is used again.
             QByteArray bytes;
-            for (Record& r : spent)
-                if (r.bytes.capacity() >= kWakeAt && r.bytes.isDetached()) {
-                    bytes = std::move(r.bytes);
-                    bytes.resize(0);
-                    break;
-                }
+            if (spent.records)
+                for (Record& r : *spent.records)
+                    if (r.bytes.capacity() >= kWakeAt && r.bytes.isDetached()) {
+                        bytes = std::move(r.bytes);
+                        bytes.resize(0);
+                        break;
+                    }
             queue_.push_back({file, std::move(bytes), {}});
-            // One run of records fills its buffer without growing it.
-            QByteArray& run = queue_.back().bytes;
-            if (run.capacity() < kWakeAt + kWakeAt / 4) run.reserve(kWakeAt + kWakeAt / 4);
+            // One run of records fills its buffers without growing them.
+            Record& run = queue_.back();
+            if (run.bytes.capacity() < kWakeAt + kWakeAt / 4) run.bytes.reserve(kWakeAt + kWakeAt / 4);
+            const size_t later = std::max(kLaterReserved, laterSeen_ + laterSeen_ / 4);
+            if (run.later.capacity() < later) run.later.reserve(later);
         }
         return queue_.back();
     }
 
-    // Counts `size` bytes more in the queue; the writer is woken for a good run of
-    // records, once until it takes them; the rest it takes at its next round, or at a
-    // flush.
-    void queued(qsizetype size, std::unique_lock<std::mutex>& lock) {
+    // Counts `size` bytes more in the queue, `composed` of them records composed
+    // already; the writer is woken for a good run of those, once until it takes them;
+    // the rest, and the records it composes itself, it takes at its next round, or at
+    // a flush. Woken for records it has to compose, it would take them a few hundred
+    // at a time, each taking contending with the producer for the queue.
+    void queued(qsizetype size, qsizetype composed, std::unique_lock<std::mutex>& lock) {
         queued_ += size;
-        const bool wake = queued_ >= kWakeAt && !woken_;
+        composed_ += composed;
+        const bool wake = composed_ >= kWakeAt && !woken_;
         if (wake) woken_ = true;
         lock.unlock();
         if (wake) wake_.notify_one();
@@ -333,9 +368,10 @@ private:
     // Queues `size` bytes that `write` puts in place.
     template <class Write>
     void append(const QString& file, qsizetype size, const Write& write) {
-        std::deque<Record> spent;  // let go after the queue is
+        Spent spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        queued(put(runFor(file, lock, spent).bytes, size, write), lock);
+        const qsizetype bytes = put(runFor(file, lock, spent).bytes, size, write);
+        queued(bytes, bytes, lock);
     }
 
     TraceWriter() = default;
@@ -345,12 +381,15 @@ private:
         for (;;) {
             woken_ = false;
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
-                           [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
+                           [this] {
+                               return stopping_ || (!queue_.empty() && (flushes_ > 0 || composed_ >= kWakeAt ||
+                                                                        queued_ > kMaxQueued));
+                           });
             if (queue_.empty()) {
                 if (stopping_) {
                     // Nothing left: the program ends.
-                    std::deque<Record> spent;
-                    spent.swap(spent_);
+                    Spent spent;
+                    spent.take(spent_);
                     lock.unlock();
                     return;
                 }
@@ -358,6 +397,9 @@ private:
             }
             std::deque<Record> batch;
             batch.swap(queue_);
+            laterSeen_ = 0;
+            for (const Record& r : batch) laterSeen_ = std::max(laterSeen_, r.later.size());
+            composed_ = 0;
             const qsizetype taken = queued_;
             writing_ = true;
             lock.unlock();
@@ -365,14 +407,13 @@ private:
             lock.lock();
             // Written: for the producer to let go of (runFor). Those it has not come
             // for since the last round go here, without holding the queue.
-            std::deque<Record> older;
-            older.swap(spent_);
-            spent_.swap(batch);
+            std::unique_ptr<std::deque<Record>> older = std::move(spent_);
+            spent_ = std::make_unique<std::deque<Record>>(std::move(batch));
             writing_ = false;
             queued_ -= taken;
             drained_.notify_all();
             lock.unlock();
-            older.clear();
+            older.reset();
             lock.lock();
         }
     }
@@ -383,7 +424,7 @@ private:
     void appendComposed(const Later& l, const QString& file, QByteArray& out) {
         QString text;
         try {
-            text = l.compose();
+            text = std::visit([](const auto& compose) { return compose(); }, l.compose);
         } catch (...) {
             return;
         }
@@ -435,8 +476,10 @@ private:
     static constexpr qsizetype kWakeAt = 256 * 1024;
     static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
-    std::deque<Record> spent_;  // written, for a producer to let go of (runFor)
+    std::unique_ptr<std::deque<Record>> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
+    size_t laterSeen_ = 0;  // the most records composed later in a run of the last round
+    qsizetype composed_ = 0;  // of those, records composed already, not yet taken by the writer
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
     bool woken_ = false;  // since the writer last went to wait
@@ -562,19 +605,32 @@ void WriteExecLog(const std::function<QString()>& compose) {
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
 }
 
-void WriteExecLogLater(std::function<QString()> compose) {
+namespace {
+
+template <class Compose>
+void writeLater(Compose&& compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(secondNow(), QString(), std::move(compose));
+        held->add(secondNow(), QString(), std::function<QString()>(std::forward<Compose>(compose)));
         return;
     }
     TraceWriter& writer = TraceWriter::instance();
-    writer.pushLater(TraceFile, secondNow(), std::move(compose));
+    writer.pushLater(TraceFile, secondNow(), std::forward<Compose>(compose));
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else
         writer.warnPending();
+}
+
+}  // namespace
+
+void WriteExecLogLater(std::function<QString()> compose) {
+    writeLater(std::move(compose));
+}
+
+void WriteExecLogLater(stravon::StatementText text) {
+    writeLater(std::move(text));
 }
 
 void HeldExecLog::add(qint64 second, QString text, std::function<QString()> compose) {
@@ -614,7 +670,7 @@ HeldExecLog* ExecLogHold::Current() {
 
 void WriteExecLog(const stravon::DBStatement& statement) {
     if (!IsTraceOn()) return;
-    WriteExecLogLater(std::function<QString()>(statement.TextLater()));
+    writeLater(statement.TextLater());
 }
 
 int64_t ExecLogComposed() {

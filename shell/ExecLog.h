@@ -14,6 +14,7 @@
 
 namespace stravon {
 class DBStatement;
+class StatementText;
 }  // namespace stravon
 
 namespace corvalt::shell::modApp {
@@ -24,9 +25,10 @@ bool IsTraceOn();
 // background writer appends the records in the order they were queued. The file is
 // written in the installation's code page, "?" for a character it lacks (one
 // warning logged). Failures are ignored. Nothing is queued while the trace is off.
-// The writer takes what is queued every 50 ms, once 256 KiB are queued and at every
-// flush (the end of each operation, ExecLogScope), and writes it straight to the file
-// (no buffer of its own between it and the system): a program that crashes leaves
+// The writer takes what is queued every 50 ms, once 256 KiB of composed records
+// are queued (those it composes itself wait for its round) and at every flush (the
+// end of each operation, ExecLogScope), and writes it straight to the file (no
+// buffer of its own between it and the system): a program that crashes leaves
 // every record the writer took before, and loses at most those of its last 50 ms. A
 // producer faster than the disk waits for the writer past 16 MiB queued: no record
 // is ever dropped.
@@ -39,8 +41,11 @@ void WriteExecLog(const std::function<QString()>& compose);
 // among the others and the time of the call; FlushExecLog and the synchronous mode
 // wait for it as for any other.
 void WriteExecLogLater(std::function<QString()> compose);
-// The same, `compose` (a DBStatement's TextLater, a lambda holding copies) made into a
-// record only when the trace is on.
+// The same for a statement's text (DBStatement::TextLater), held as it is until
+// composed: no closure is made around it.
+void WriteExecLogLater(stravon::StatementText text);
+// The same, `compose` (a lambda holding copies) made into a record only when the
+// trace is on.
 template <class Compose>
 void WriteExecLogLater(Compose&& compose) {
     if (IsTraceOn()) WriteExecLogLater(std::function<QString()>(std::forward<Compose>(compose)));

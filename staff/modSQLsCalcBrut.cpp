@@ -598,9 +598,21 @@ stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
     });
 }
 
-// Each table's joined statement (plans 4 and 5) bound to its row of values `rows`, run
-// in a unit of their own; with `keys` (take's flags of the joined plans) each writes
-// only the columns they flag. False when that unit failed: it is undone whole.
+// Each table's joined statement (plans 4 and 5) bound to its row of values `rows` and
+// sent; with `keys` (take's flags of the joined plans) each writes only the columns
+// they flag. Raises the first failure.
+void sendJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&rows)[2],
+                    const QByteArray (*keys)[2], const corvalt::Value& marca) {
+    for (const int i : {4, 5}) {
+        if (i == 5) RunCheckpoint("store:tables");
+        stravon::DBStatement& st = keys ? shaped(i, shapedPlans[size_t(i)], (*keys)[i - 4])
+                                        : prepared(i, shapedPlans[size_t(i)].sql);
+        st.BindAll(rows[i - 4]);
+        sendStore(st, rows[i - 4], shapedPlans[size_t(i)], marca);
+    }
+}
+
+// The same in a unit of their own. False when that unit failed: it is undone whole.
 bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&rows)[2],
                    const QByteArray (*keys)[2], const corvalt::Value& marca) {
     try {
@@ -608,13 +620,7 @@ bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corva
         // Undone whole should one of them fail: they go without a guard of their own (on
         // PostgreSQL, a savepoint each), and a failure fails the unit's release.
         const stravon::DBBareStatements bare(*DBConn);
-        for (const int i : {4, 5}) {
-            if (i == 5) RunCheckpoint("store:tables");
-            stravon::DBStatement& st = keys ? shaped(i, shapedPlans[size_t(i)], (*keys)[i - 4])
-                                            : prepared(i, shapedPlans[size_t(i)].sql);
-            st.BindAll(rows[i - 4]);
-            sendStore(st, rows[i - 4], shapedPlans[size_t(i)], marca);
-        }
+        sendJoinedRows(shapedPlans, rows, keys, marca);
         unit.Release();
         return true;
     } catch (const corvalt::Error&) {
@@ -719,18 +725,35 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
         const bool tryJoined = ownUnit && !TestMode;
         const bool textsOnly = tryJoined && modApp::IsTraceOn();
+        // Inside the run's unit, traced, on an engine that answers each statement as it
+        // runs (SQLite): the caller undoes the employee whole should the store fail, so
+        // the joined statements need no unit of their own, and after a failure the four
+        // run as they are (below), in the same unit, their failure and their trace
+        // their own as in a unit of the store's.
+        const bool tracedInRun = !ownUnit && !TestMode && modApp::IsTraceOn() &&
+                                 stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::SQLite;
         // Traced against the record as read, each table's statement is made as untraced
         // (the columns the computation changed), and the four the trace lists, every value
         // written in, are composed on the trace's thread.
         bool joinedRan = false;
-        if (textsOnly && asRead) {
+        if ((textsOnly || tracedInRun) && asRead) {
             if (std::optional<std::array<stravon::StatementText, 4>> later = textsLater(shapedPlans, rcs, marcaValue)) {
                 std::vector<corvalt::Value> rows[2];
                 QByteArray keys[2];
                 for (size_t k = 0; k < 2; ++k)
                     take(shapedPlans[4 + k], rcs, marcaValue, Take::Written, asRead, rows[k], &keys[k]);
                 joinedRan = true;
-                if (runJoinedRows(shapedPlans, rows, &keys, marcaValue)) {
+                bool stored = false;
+                if (textsOnly) {
+                    stored = runJoinedRows(shapedPlans, rows, &keys, marcaValue);
+                } else {
+                    try {
+                        sendJoinedRows(shapedPlans, rows, &keys, marcaValue);
+                        stored = true;
+                    } catch (const corvalt::Error&) {
+                    }
+                }
+                if (stored) {
                     for (stravon::StatementText& t : *later) modApp::WriteExecLogLater(std::move(t));
                     return true;
                 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "data/Dialect.h"
 #include "data/ExecutionSeam.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -34,7 +35,9 @@ bool quickRun() {
 }
 
 bool deferStore() {
-    return quickRun() && !modApp::IsTraceOn();
+    if (!quickRun()) return false;
+    return !modApp::IsTraceOn() ||
+           (DBConn && stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::SQLite);
 }
 
 }  // namespace corvalt::payrun::runsupport

@@ -27,8 +27,10 @@ int64_t repaintNow();
 
 // The run with its shortcuts: not the literal mode, not the test mode.
 bool quickRun();
-// The store's answer is read at the next command, except where every statement is
-// answered, and traced, as it runs.
+// The store's answer is read at the next command, except in a traced run on an
+// engine that may read it later (PostgreSQL, the socket path): the trace lists a
+// store once it stands. On SQLite, which answers each statement as it runs, the
+// traced run stores as the untraced one does.
 bool deferStore();
 
 }  // namespace corvalt::payrun::runsupport

@@ -5,6 +5,7 @@
 // their place, their time and their text as it was when they were queued.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -248,6 +249,45 @@ TEST_F(TraceTest, LaterRecordsKeepTheirPlaceAmongImmediateOnes) {
     modApp::FlushExecLog();
     EXPECT_EQ(records(path("exec_corv.log")), expected);
     EXPECT_EQ(records(path("other.log")), other);
+}
+
+// A record's stamp is the local time of its call, to the second: made between two
+// readings of the system's clock, it reads no earlier than the second before the
+// first (the trace's clock may lag the system's by a tick of the kernel) and no later
+// than the second of the last. A stamp of another clock (the time since boot, the
+// milliseconds taken for seconds, UTC for local time) falls outside. Each way of
+// giving a record: composed at once, composed later, held and written.
+TEST_F(TraceTest, AStampIsTheSecondOfTheCall) {
+    TraceFile = path("exec_corv.log");
+    QFile::remove(TraceFile);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    modApp::WriteExecLog(QStringLiteral("now"));
+    modApp::WriteExecLogLater([] { return QStringLiteral("later"); });
+    {
+        modApp::HeldExecLog held;
+        {
+            const modApp::ExecLogHold hold(held);
+            modApp::WriteExecLog(QStringLiteral("held"));
+        }
+        held.write();
+    }
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    modApp::FlushExecLog();
+    QFile f(TraceFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    static const QRegularExpression stamp(
+        QStringLiteral("^/\\*(\\d{4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{1,2}):(\\d{1,2}) \\*/$"));
+    for (int i = 0; i < 6; i += 2) {
+        SCOPED_TRACE(lines[i + 1].toStdString());
+        const QRegularExpressionMatch m = stamp.match(lines[i]);
+        ASSERT_TRUE(m.hasMatch()) << lines[i].toStdString();
+        const QDateTime at(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
+                           QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()));
+        EXPECT_GE(at.toSecsSinceEpoch(), before - 1);
+        EXPECT_LE(at.toSecsSinceEpoch(), after);
+    }
 }
 
 // Records held back (a computation that does not yet know whether it stands) go into
@@ -498,6 +538,35 @@ TEST_F(StatementTraceTest, WhatChangesAfterTheCallLeavesTheRecordAsItWas) {
     modApp::WriteExecLogLater(taken);
     EXPECT_EQ(traced(), QStringList({first, second, cleared, first}));
     EXPECT_NE(first, second);
+}
+
+// A statement traced while a hold is on (a grouped run's employee) waits with the
+// hold's other records and keeps the text of its moment: bound again, and gone,
+// before the hold's records are written, it is still the text it was bound with,
+// in its place between the plain records around it; dropped, it is never written.
+TEST_F(StatementTraceTest, AStatementTracedUnderAHoldKeepsItsTextAndPlace) {
+    using corvalt::Value;
+    auto st = std::make_shared<stravon::DBStatement>(DBConn, QStringLiteral("UPDATE pCorvalt SET Brut=? WHERE Marca=?"));
+    QStringList expected;
+    modApp::HeldExecLog held;
+    {
+        const modApp::ExecLogHold hold(held);
+        modApp::WriteExecLog(QStringLiteral("-- before"));
+        st->BindAll({Value(100.0), Value(int32_t(7))});
+        modApp::WriteExecLog(*st);
+        modApp::WriteExecLogLater(st->TextLater({Value(200.5), Value(int32_t(8))}));
+        modApp::WriteExecLog(QStringLiteral("-- after"));
+        st->BindAll({Value(300.0), Value(int32_t(9))});
+        modApp::WriteExecLog(*st);
+    }
+    st.reset();
+    EXPECT_EQ(held.size(), 5u);
+    // The last one dropped, as a computation done again drops what it traced.
+    held.drop(4);
+    held.write();
+    expected << QStringLiteral("-- before") << QStringLiteral("UPDATE pCorvalt SET Brut=100 WHERE Marca=7")
+             << QStringLiteral("UPDATE pCorvalt SET Brut=200.5 WHERE Marca=8") << QStringLiteral("-- after");
+    EXPECT_EQ(traced(), expected);
 }
 
 TEST_F(StatementTraceTest, ValuesOfAnotherCountOrThatNoStatementCarriesAreRefused) {
