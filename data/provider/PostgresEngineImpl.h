@@ -293,7 +293,7 @@ public:
     QString engineName() const override { return source(); }
     bool isOpen() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
     void close() override;
-    // Advisory locks of the session (PostgresSession.cpp).
+    // Advisory locks of the session.
     bool tryHoldLock(int32_t space, int32_t key) override;
     void letGoLock(int32_t space, int32_t key) override;
 
