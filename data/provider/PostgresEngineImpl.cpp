@@ -297,13 +297,13 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                   }},
                                   !bare_);
         journalAnswer(results.front()->get(), statement.text_, statement.passed_, run.texts, run.pointers);
-        return results_.cursorFromResult(*results.front(), statement.sql_, rowsAffected);
+        return results_.cursorFromResult(*results.front(), statement.sql_, rowsAffected, &statement.described_);
     }
     seam::CountWait();
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
                             0));
     journalAnswer(r.get(), statement.text_, statement.passed_, run.texts, run.pointers);
-    return results_.cursorFromResult(r, statement.sql_, rowsAffected);
+    return results_.cursorFromResult(r, statement.sql_, rowsAffected, &statement.described_);
 }
 
 void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,

@@ -41,6 +41,7 @@ Oid literalType(const BoundValue& b);
 class PostgresEngine;
 class PgForwardCursor;
 struct ForwardValues;
+struct DescribedResult;
 
 // A statement prepared on the server under a name of its own, at first with every
 // parameter typed by the server; it is made again with a literal's type for a value
@@ -70,6 +71,7 @@ public:
     std::vector<Oid> passed_;    // the types it was made with, 0 where the server chose
     std::vector<Oid> inferred_;  // the types the server gave its parameters
     QString sql_;             // as given, for the spelling of result names
+    std::shared_ptr<const DescribedResult> described_;  // the columns of its last result
 };
 
 // Sends a statement text without parameters; returns what PQsendQueryParams returns.
@@ -218,11 +220,17 @@ public:
     bool knows(Oid table) const { return tables_.contains(table); }
     std::shared_ptr<const TableMeta> table(Oid table) const { return tables_.value(table); }
     // The schema may have changed (or the session closes): nothing read is kept.
-    void clear() { tables_.clear(); }
+    void clear() {
+        tables_.clear();
+        ++generation_;
+    }
+    // A number that changes whenever what was read is forgotten.
+    uint64_t generation() const { return generation_; }
 
 private:
     PostgresEngine& engine_;
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
+    uint64_t generation_ = 0;
 };
 
 // The PostgreSQL engine's results (PostgresResults.cpp): the columns of a result that
@@ -234,6 +242,25 @@ void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink);
 // Delivers rows [first, last) of a result, each value converted as its column's kind says.
 void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink);
 
+// The columns of a result as PostgresResults described them, with what the description
+// was made of: the server's name, type and table column of each, the catalogue read
+// and the registered spellings of the moment. A prepared statement keeps its results'
+// description, made again only when one of these differs.
+struct DescribedResult {
+    struct Source {
+        QByteArray name;
+        Oid type = 0;
+        int modifier = -1;
+        Oid table = 0;
+        int tableColumn = 0;
+    };
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    std::vector<Source> sources;
+    uint64_t catalogue = 0;
+    uint64_t spellings = 0;
+};
+
 class PostgresResults {
 public:
     explicit PostgresResults(PostgresEngine& engine) : engine_(engine) {}
@@ -242,10 +269,16 @@ public:
 
     // The cursor over the result of the statement `sql`: its rows, or none with the
     // count of rows it changed in `rowsAffected`; a failed statement's error raises.
-    std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected);
+    // With `kept` (a prepared statement's), a result of the same columns as the one
+    // described there takes that description, and another is described and kept there.
+    std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected,
+                                                   std::shared_ptr<const DescribedResult>* kept = nullptr);
     // The columns of a result that returns rows, and how their values are read.
     void describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
                         std::vector<Kind>& kinds);
+    // The same, as `kept` has it when it describes a result of these columns still.
+    std::shared_ptr<const DescribedResult> described(PGresult* result, const QString& sql,
+                                                     const std::shared_ptr<const DescribedResult>& kept);
 
 private:
     PostgresEngine& engine_;

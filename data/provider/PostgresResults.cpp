@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace stravon::engine::postgres {
@@ -199,24 +200,24 @@ namespace {
 // Serves a result that libpq has read whole, converting rows as they are fetched.
 class PgCursor final : public ResultCursor {
 public:
-    PgCursor(PGresult* result, std::vector<ColumnInfo> columns, std::vector<Kind> kinds)
-        : result_(result), columns_(std::move(columns)), kinds_(std::move(kinds)) {
+    PgCursor(PGresult* result, std::shared_ptr<const DescribedResult> described)
+        : result_(result), described_(std::move(described)) {
         rows_ = result_ ? PQntuples(result_) : 0;
         if (rows_ == 0) close();
     }
     ~PgCursor() override { close(); }
 
-    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    const std::vector<ColumnInfo>& columns() const override { return described_->columns; }
     bool atEnd() override { return row_ >= rows_; }
     int fetch(int n, std::vector<Value>& out) override {
-        if (n < 0) out.reserve(out.size() + size_t(rows_ - row_) * kinds_.size());
+        if (n < 0) out.reserve(out.size() + size_t(rows_ - row_) * described_->kinds.size());
         VectorSink sink(out);
         return fetchRows(n, sink);
     }
     int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
         const int first = row_;
-        deliverRows(result_, first, last, kinds_, sink);
+        deliverRows(result_, first, last, described_->kinds, sink);
         row_ = last;
         if (row_ >= rows_) close();
         return last - first;
@@ -229,22 +230,42 @@ public:
 
 private:
     PGresult* result_;
-    std::vector<ColumnInfo> columns_;
-    std::vector<Kind> kinds_;
+    std::shared_ptr<const DescribedResult> described_;
     int rows_ = 0;
     int row_ = 0;
 };
 
+// The columns of a statement that returns no rows.
+const std::shared_ptr<const DescribedResult>& noColumns() {
+    static const auto none = std::make_shared<const DescribedResult>();
+    return none;
+}
+
+// True when `d` was made of the columns of `result`, of the catalogue read and the
+// spellings of this moment.
+bool describes(const DescribedResult& d, PGresult* result, uint64_t catalogue, uint64_t spellings) {
+    if (d.catalogue != catalogue || d.spellings != spellings) return false;
+    const int width = PQnfields(result);
+    if (int(d.sources.size()) != width) return false;
+    for (int i = 0; i < width; ++i) {
+        const DescribedResult::Source& s = d.sources[size_t(i)];
+        if (PQftype(result, i) != s.type || PQfmod(result, i) != s.modifier || PQftable(result, i) != s.table ||
+            PQftablecol(result, i) != s.tableColumn || std::strcmp(PQfname(result, i), s.name.constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const QString& sql,
-                                                                long* rowsAffected) {
+std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const QString& sql, long* rowsAffected,
+                                                                std::shared_ptr<const DescribedResult>* kept) {
     const ExecStatusType status = PQresultStatus(r.get());
     switch (status) {
         case PGRES_COMMAND_OK:
         case PGRES_EMPTY_QUERY:
             if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(r.get()));
-            return std::make_unique<PgCursor>(nullptr, std::vector<ColumnInfo>{}, std::vector<Kind>{});
+            return std::make_unique<PgCursor>(nullptr, noColumns());
         case PGRES_TUPLES_OK:
             break;
         case PGRES_COPY_IN:
@@ -256,11 +277,29 @@ std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const
             throw engine_.error(r.get());
     }
 
-    std::vector<ColumnInfo> columns;
-    std::vector<Kind> kinds;
-    describeResult(r.get(), sql, columns, kinds);
+    std::shared_ptr<const DescribedResult> columns = described(r.get(), sql, kept ? *kept : nullptr);
+    if (kept) *kept = columns;
     if (rowsAffected) *rowsAffected = -1;
-    return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
+    return std::make_unique<PgCursor>(r.release(), std::move(columns));
+}
+
+std::shared_ptr<const DescribedResult> PostgresResults::described(PGresult* result, const QString& sql,
+                                                                  const std::shared_ptr<const DescribedResult>& kept) {
+    // Taken before the names are spelt: a spelling registered meanwhile has the next
+    // result described again.
+    const uint64_t spellings = spellingsGeneration();
+    if (kept && describes(*kept, result, engine_.catalogue_.generation(), spellings)) return kept;
+    auto d = std::make_shared<DescribedResult>();
+    describeResult(result, sql, d->columns, d->kinds);
+    d->catalogue = engine_.catalogue_.generation();
+    d->spellings = spellings;
+    const int width = PQnfields(result);
+    d->sources.resize(size_t(width));
+    for (int i = 0; i < width; ++i)
+        d->sources[size_t(i)] = DescribedResult::Source{QByteArray(PQfname(result, i)), PQftype(result, i),
+                                                        PQfmod(result, i), PQftable(result, i),
+                                                        PQftablecol(result, i)};
+    return d;
 }
 
 void PostgresResults::describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
