@@ -34,10 +34,7 @@ import sys
 # The classes still defined over several .cpp files, by their full name. Each is to
 # become one file pair, its parts classes of their own; a name leaves the list when
 # its class is one pair.
-ALLOWED = {
-    "stravon::engine::postgres::PostgresEngine",
-    "stravon::engine::postgres::PgPrepared",
-}
+ALLOWED = set()
 
 LEFT_OUT = {"tests", "testing", "bench"}
 NOT_CODE = {"cmake", "tools", "packaging", ".git", ".ci"}

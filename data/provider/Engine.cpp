@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -15,6 +16,7 @@ namespace {
 struct SpellingRegistry {
     std::mutex mutex;
     QHash<QString, QString> byFoldedName;  // lower-case name -> spelling
+    std::atomic<uint64_t> generation{0};
 };
 
 SpellingRegistry& spellings() {
@@ -71,7 +73,15 @@ void registerSpelling(const QString& name) {
     if (name.isEmpty()) return;
     SpellingRegistry& r = spellings();
     std::lock_guard lock(r.mutex);
-    r.byFoldedName.insert(name.toLower(), name);
+    const QString folded = name.toLower();
+    const auto it = r.byFoldedName.constFind(folded);
+    if (it != r.byFoldedName.cend() && *it == name) return;
+    r.byFoldedName.insert(folded, name);
+    r.generation.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t spellingsGeneration() {
+    return spellings().generation.load(std::memory_order_relaxed);
 }
 
 QString registeredSpelling(const QString& name) {

@@ -393,6 +393,9 @@ private:
 void registerSpelling(const QString& name);
 // The registered spelling of `name`, or an empty string.
 QString registeredSpelling(const QString& name);
+// A number that changes whenever a registration changes a spelling: what was spelt
+// with the registered spellings before is spelt the same while it stays.
+uint64_t spellingsGeneration();
 
 // Told on the thread that waits, when a statement of an SQLite session has waited
 // kLongWaitMs for the write lock another program holds (`waitedMs`), and with 0 once

@@ -1,5 +1,5 @@
-// The PostgreSQL engine: the catalogue reads (the tables behind a result's columns, a
-// table's columns, whether an object exists).
+// The PostgreSQL engine's catalogue reads: the tables behind a result's columns, a
+// table's columns, whether an object exists.
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <QHash>
@@ -12,7 +12,6 @@
 namespace stravon::engine::postgres {
 
 namespace {
-
 
 // A default as the catalogue prints it, with the cast PostgreSQL adds to a literal taken
 // off ("'x'::character varying" gives 'x', "'-1'::integer" gives -1), so that both engines
@@ -44,7 +43,7 @@ QString spellFromRegistry(const QString& serverName) {
 
 }  // namespace
 
-void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
+void PostgresCatalogue::loadTables(const std::vector<Oid>& oids) {
     QByteArray list = "{";
     for (size_t i = 0; i < oids.size(); ++i) {
         if (i) list += ',';
@@ -57,7 +56,7 @@ void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
         "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
         "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
         "WHERE a.attrelid = ANY($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped";
-    const Result r = runParams(sql.constData(), {list});
+    const Result r = engine_.runParams(sql.constData(), {list});
     QHash<Oid, std::shared_ptr<TableMeta>> loaded;
     for (Oid oid : oids) loaded.insert(oid, std::make_shared<TableMeta>());
     const int rows = PQntuples(r.get());
@@ -77,8 +76,8 @@ void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
     for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) tables_.insert(it.key(), it.value());
 }
 
-std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
-    enter();
+std::vector<TableColumn> PostgresCatalogue::tableColumns(const QString& table) {
+    engine_.enter();
     QString schema, name;
     detail::splitQualifiedName(table, schema, name);
     if (name.isEmpty()) return {};
@@ -95,7 +94,7 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
         "FROM rel JOIN pg_attribute a ON a.attrelid = rel.oid AND a.attnum > 0 AND NOT a.attisdropped "
         "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
         "ORDER BY a.attnum";
-    const Result r = runParams(sql.constData(), {name.toUtf8(), schema.toUtf8()});
+    const Result r = engine_.runParams(sql.constData(), {name.toUtf8(), schema.toUtf8()});
     std::vector<TableColumn> columns;
     const int rows = PQntuples(r.get());
     columns.reserve(size_t(rows));
@@ -116,12 +115,12 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
     return columns;
 }
 
-bool PostgresEngine::objectExists(const QString& qualified) {
-    enter();
+bool PostgresCatalogue::objectExists(const QString& qualified) {
+    engine_.enter();
     QString schema, name;
     detail::splitQualifiedName(qualified, schema, name);
     if (name.isEmpty()) return false;
-    const Result r = runParams(
+    const Result r = engine_.runParams(
         "SELECT EXISTS ("
         "  SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
         "  WHERE lower(c.relname) = lower($1) AND c.relkind IN ('r', 'v', 'm', 'f', 'p')"

@@ -36,28 +36,12 @@ bool succeeded(const PGresult* r) {
 
 }  // namespace
 
-void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
-    enter();
-    if (guardsStatements()) {
-        const detail::StatementsInfo statements = detail::describeStatements(sql);
-        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
-            if (detail::changesSchema(sql)) tables_.clear();
-            const QByteArray text = sql.toUtf8();
-            journalSent(text, {}, {}, {});
-            queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
-            return;
-        }
-    }
-    if (beforeAnswer) beforeAnswer();
-    execute(sql, nullptr);
-}
-
-void PostgresEngine::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
+void PostgresPipeline::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
     using Kind = SentCommand::Kind;
-    if (bare_) {
+    if (engine_.bare_) {
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
-        sent_.back().mark = sendMark_;
+        sent_.back().mark = engine_.sendMark_;
         // It goes with the next sync (a unit's release, the next wait) or once the
         // session's buffer fills: the server runs a unit's statements in one go, not
         // woken for each. After a failure the server passes over what follows up to
@@ -72,16 +56,16 @@ void PostgresEngine::queueStatement(const Sender& send, const std::function<void
     if (sent_.size() >= kMostSent) settle();
 }
 
-void PostgresEngine::undoStatement() noexcept {
+void PostgresPipeline::undoStatement() noexcept {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
     Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT corvalt_statement; RELEASE SAVEPOINT corvalt_statement"));
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands, bool guard) {
+std::vector<std::unique_ptr<Result>> PostgresPipeline::runGuarded(const std::vector<Sender>& commands, bool guard) {
     bool sent = false;
     QString sendFailure;
     auto sendAll = [&]() -> size_t {
-        if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+        if (!piping() && PQenterPipelineMode(conn_) != 1) throw engine_.error(nullptr);
         size_t queued = 0;
         sent = !guard || sendPlain(conn_, kStatementSavepoint) == 1;
         if (sent && guard) ++queued;
@@ -107,9 +91,9 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
         PGresult* r = results[i]->get();
         if (r && succeeded(r)) continue;
         if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
-        const EngineError failure = error(r);
+        const EngineError failure = engine_.error(r);
         if (!guard)
-            bareFailure(sendMark_);
+            engine_.bareFailure(engine_.sendMark_);
         else if (i > 0)
             undoStatement();
         throw failure;
@@ -117,7 +101,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
     if (!sent || results.size() != commands.size() + (guard ? 2 : 0)) {
         // Bare, whatever of it ran may have failed the transaction: the caller goes back.
         if (!guard)
-            bareFailure(sendMark_);
+            engine_.bareFailure(engine_.sendMark_);
         else if (results.size() > 1)
             undoStatement();
         throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
@@ -130,8 +114,8 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
     return results;
 }
 
-void PostgresEngine::sendAhead(const QByteArray& sql) {
-    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+void PostgresPipeline::sendAhead(const QByteArray& sql) {
+    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1) throw engine_.error(nullptr);
     if (sendPlain(conn_, kStatementSavepoint) == 1 && sendPlain(conn_, sql.constData()) == 1 &&
         sendPlain(conn_, kStatementRelease) == 1 && PQpipelineSync(conn_) == 1)
         return;
@@ -140,12 +124,12 @@ void PostgresEngine::sendAhead(const QByteArray& sql) {
                      QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
 }
 
-std::unique_ptr<Result> PostgresEngine::readAhead(int behind) {
+std::unique_ptr<Result> PostgresPipeline::readAhead(int behind) {
     std::vector<std::unique_ptr<Result>> results = readToSync(3);
     std::optional<EngineError> failure;
     for (size_t i = 0; i < results.size() && !failure; ++i) {
         PGresult* r = results[i]->get();
-        if (!r || !succeeded(r)) failure = error(r);
+        if (!r || !succeeded(r)) failure = engine_.error(r);
     }
     if (!failure && results.size() == 3) return std::move(results[1]);
     if (!failure)
@@ -158,10 +142,10 @@ std::unique_ptr<Result> PostgresEngine::readAhead(int behind) {
     throw *failure;
 }
 
-void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-                           std::function<void()> beforeAnswer, QByteArray text) {
+void PostgresPipeline::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
+                             std::function<void()> beforeAnswer, QByteArray text) {
     if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
-        throw error(nullptr);
+        throw engine_.error(nullptr);
     if (send(conn_) == 1) {
         sent_.push_back(SentCommand{kind, std::move(beforeAnswer), std::move(text)});
         syncedAtEnd_ = false;
@@ -180,12 +164,19 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
     throw failure;
 }
 
-void PostgresEngine::pushSent() {
+bool PostgresPipeline::answerBehind() const {
+    return deferred_ && engine_.released_.empty() &&
+           std::all_of(sent_.begin(), sent_.end(), [](const SentCommand& c) {
+               return c.kind == SentCommand::Kind::Savepoint && !c.text.isEmpty();
+           });
+}
+
+void PostgresPipeline::pushSent() {
     // A failure to send shows at the next reading, as any of the pipeline's.
     if (conn_ && PQpipelineStatus(conn_) == PQ_PIPELINE_ON) (void)PQflush(conn_);
 }
 
-bool PostgresEngine::pipelineSync() {
+bool PostgresPipeline::pipelineSync() {
     // The last command sent has its sync already.
     if (syncedAtEnd_) {
         syncedAtEnd_ = false;
@@ -194,7 +185,7 @@ bool PostgresEngine::pipelineSync() {
     return PQpipelineSync(conn_) == 1;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected) {
+std::vector<std::unique_ptr<Result>> PostgresPipeline::readResults(size_t expected) {
     seam::CountWait();
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
@@ -211,7 +202,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected
     return results;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected) {
+std::vector<std::unique_ptr<Result>> PostgresPipeline::readToSync(size_t expected) {
     std::vector<std::unique_ptr<Result>> results = readResults(expected);
     for (int nulls = 0; nulls < 4;) {
         PGresult* r = PQgetResult(conn_);
@@ -227,9 +218,9 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected)
     return results;
 }
 
-size_t PostgresEngine::firstFailure(const std::vector<SentCommand>& sent,
-                                    const std::vector<std::unique_ptr<Result>>& results,
-                                    std::vector<const SentCommand*>& answered) const {
+size_t PostgresPipeline::firstFailure(const std::vector<SentCommand>& sent,
+                                      const std::vector<std::unique_ptr<Result>>& results,
+                                      std::vector<const SentCommand*>& answered) const {
     for (size_t i = 0; i < sent.size(); ++i) {
         PGresult* r = i < results.size() ? results[i]->get() : nullptr;
         const SentCommand& c = sent[i];
@@ -239,27 +230,28 @@ size_t PostgresEngine::firstFailure(const std::vector<SentCommand>& sent,
     return sent.size();
 }
 
-void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
+void PostgresPipeline::releaseSavepointDeferred(const QString& name,
+                                                std::function<void(const EngineError&)> onFailure) {
     answerDeferred();
-    requireInTransaction();
+    engine_.requireInTransaction();
     // Nothing sent, or a transaction a failure holds: the plain release answers for itself.
     if (sent_.empty() || PQpipelineStatus(conn_) != PQ_PIPELINE_ON) {
-        releaseSavepoint(name);
+        engine_.releaseSavepoint(name);
         return;
     }
-    const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
+    const QByteArray sql = "RELEASE SAVEPOINT " + engine_.quoteName(name);
     queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
     // The sync sends the unit on its way: the server runs it while the caller goes on.
     if (!pipelineSync()) {
         syncPipe(0);
         return;
     }
-    DeferredUnit unit{std::move(sent_), quoteName(name), std::move(onFailure)};
+    DeferredUnit unit{std::move(sent_), engine_.quoteName(name), std::move(onFailure)};
     sent_.clear();
     deferred_ = std::move(unit);
 }
 
-bool PostgresEngine::answerDeferred(size_t behind) {
+bool PostgresPipeline::answerDeferred(size_t behind) {
     if (!deferred_ || !conn_) return true;
     DeferredUnit unit = std::move(*deferred_);
     deferred_.reset();
@@ -276,7 +268,7 @@ bool PostgresEngine::answerDeferred(size_t behind) {
     // the unit is undone and they are begun again.
     const std::vector<SentCommand> later = std::move(sent_);
     sent_.clear();
-    const EngineError failure = error(failed < results.size() ? results[failed]->get() : nullptr);
+    const EngineError failure = engine_.error(failed < results.size() ? results[failed]->get() : nullptr);
     if (behind > 0)
         readToSync(behind);
     else if (!later.empty() && pipelineSync())
@@ -299,7 +291,7 @@ bool PostgresEngine::answerDeferred(size_t behind) {
     return false;
 }
 
-void PostgresEngine::dropDeferred() {
+void PostgresPipeline::dropDeferred() {
     if (!deferred_ || !conn_) return;
     const DeferredUnit unit = std::move(*deferred_);
     deferred_.reset();
@@ -307,7 +299,7 @@ void PostgresEngine::dropDeferred() {
     if (sent_.empty()) PQexitPipelineMode(conn_);
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const std::function<size_t()>& sendAgain) {
+std::vector<std::unique_ptr<Result>> PostgresPipeline::syncPipe(size_t own, const std::function<size_t()>& sendAgain) {
     // What a command sends after a unit released without waiting is read after it: with
     // a sync of its own sent before the unit's answers are read, in the same wait.
     bool synced = false;
@@ -330,12 +322,12 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
     const size_t failed = firstFailure(sent, results, answered);
     std::optional<EngineError> failure;
     if (failed < sent.size()) {
-        failure = error(failed < results.size() ? results[failed]->get() : nullptr);
+        failure = engine_.error(failed < results.size() ? results[failed]->get() : nullptr);
         // The statement's own savepoint stands: going back to it undoes the statement alone.
         // A bare one has none: the transaction stays failed.
         const SentCommand::Kind kind = sent[failed].kind;
         if (sent[failed].bare)
-            bareFailure(sent[failed].mark);
+            engine_.bareFailure(sent[failed].mark);
         else if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease)
             undoStatement();
     }
@@ -346,8 +338,8 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
     return results;
 }
 
-std::unique_ptr<Result> PostgresEngine::runGuardedText(const QString& sql,
-                                                       const detail::StatementsInfo& statements) {
+std::unique_ptr<Result> PostgresPipeline::runGuardedText(const QString& sql,
+                                                         const detail::StatementsInfo& statements) {
     // The server parses the text whole before its first statement runs: a syntax error
     // there leaves no savepoint to go back to, and the transaction takes the failure as
     // it would without one.
@@ -360,20 +352,20 @@ std::unique_ptr<Result> PostgresEngine::runGuardedText(const QString& sql,
         wrapped += kStatementRelease;
         wrapped += ";\n";
     }
-    if (PQsendQuery(conn_, wrapped.constData()) != 1) throw error(nullptr);
+    if (PQsendQuery(conn_, wrapped.constData()) != 1) throw engine_.error(nullptr);
     std::vector<std::unique_ptr<Result>> results;
     while (PGresult* r = PQgetResult(conn_)) {
         const ExecStatusType status = PQresultStatus(r);
         results.push_back(std::make_unique<Result>(r));
         if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
-            abandonCopy(status);
+            engine_.abandonCopy(status);
             undoStatement();
             throw stateError("0A000", QStringLiteral("COPY through the provider path is not supported"));
         }
     }
     for (size_t i = 0; i < results.size(); ++i) {
         if (succeeded(results[i]->get())) continue;
-        const EngineError failure = error(results[i]->get());
+        const EngineError failure = engine_.error(results[i]->get());
         if (i > 0 && succeeded(results.front()->get())) undoStatement();
         throw failure;
     }

@@ -1,6 +1,6 @@
-// The PostgreSQL engine: the types of a result's columns and the reading of their
-// values, the cursors over a result and the forward reading (its rows held here, or a
-// result too large for that through a server cursor).
+// The PostgreSQL engine's results: the types of a result's columns and the reading of
+// their values, the columns of a result described and the cursor over a result read
+// whole.
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <QHash>
@@ -8,10 +8,9 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace stravon::engine::postgres {
@@ -68,27 +67,6 @@ TypeInfo mapType(Oid type, int typmod) {
             return {adVarChar, Kind::Text, 0, 0, 0};  // served as their text
     }
 }
-
-// What the forward readings share: their columns and the reading of their values, the
-// row count known from the start and the rows delivered so far.
-class PgReading : public ResultCursor {
-public:
-    PgReading(std::vector<ColumnInfo> columns, std::vector<Kind> kinds, long rows)
-        : columns_(std::move(columns)), kinds_(std::move(kinds)), rows_(rows) {}
-    const std::vector<ColumnInfo>& columns() const override { return columns_; }
-    bool atEnd() override { return delivered_ >= rows_; }
-    int fetch(int n, std::vector<Value>& out) override {
-        VectorSink sink(out);
-        return fetchRows(n, sink);
-    }
-    long knownRows() const override { return rows_; }
-
-protected:
-    std::vector<ColumnInfo> columns_;
-    std::vector<Kind> kinds_;
-    long rows_;
-    long delivered_ = 0;
-};
 
 namespace {
 
@@ -164,7 +142,6 @@ Value convert(const char* p, size_t n, Kind kind) {
     return Value(QString::fromUtf8(p, qsizetype(n)));
 }
 
-
 // Gives names back in the statement's own spelling: PostgreSQL folds unquoted names to
 // lower case, so a lower-case name is matched against the statement's identifiers, then
 // against the registered spellings.
@@ -193,6 +170,8 @@ private:
     QHash<QString, QString> words_;
 };
 
+}  // namespace
+
 // Delivers one value given as the server's text, converted as its column's kind says.
 void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink) {
     if (kind == Kind::Text)
@@ -216,27 +195,29 @@ void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>&
     }
 }
 
+namespace {
+
 // Serves a result that libpq has read whole, converting rows as they are fetched.
 class PgCursor final : public ResultCursor {
 public:
-    PgCursor(PGresult* result, std::vector<ColumnInfo> columns, std::vector<Kind> kinds)
-        : result_(result), columns_(std::move(columns)), kinds_(std::move(kinds)) {
+    PgCursor(PGresult* result, std::shared_ptr<const DescribedResult> described)
+        : result_(result), described_(std::move(described)) {
         rows_ = result_ ? PQntuples(result_) : 0;
         if (rows_ == 0) close();
     }
     ~PgCursor() override { close(); }
 
-    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    const std::vector<ColumnInfo>& columns() const override { return described_->columns; }
     bool atEnd() override { return row_ >= rows_; }
     int fetch(int n, std::vector<Value>& out) override {
-        if (n < 0) out.reserve(out.size() + size_t(rows_ - row_) * kinds_.size());
+        if (n < 0) out.reserve(out.size() + size_t(rows_ - row_) * described_->kinds.size());
         VectorSink sink(out);
         return fetchRows(n, sink);
     }
     int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
         const int first = row_;
-        deliverRows(result_, first, last, kinds_, sink);
+        deliverRows(result_, first, last, described_->kinds, sink);
         row_ = last;
         if (row_ >= rows_) close();
         return last - first;
@@ -249,175 +230,89 @@ public:
 
 private:
     PGresult* result_;
-    std::vector<ColumnInfo> columns_;
-    std::vector<Kind> kinds_;
+    std::shared_ptr<const DescribedResult> described_;
     int rows_ = 0;
     int row_ = 0;
 };
 
-// The rows of a forward reading kept in this process as the server sent them, converted
-// as they are delivered, as a result's rows are. Each value is its text behind a mark:
-// its length (below 253, else a mark and four bytes), NULL, or the same text as the
-// column's value in the row before (most of a month's amounts repeat row after row:
-// zeros), which takes that one byte alone.
-class HeldTexts {
-public:
-    // Appends the rows of `result`.
-    void append(const PGresult* result) {
-        const int rows = PQntuples(result);
-        const int width = PQnfields(result);
-        if (last_.size() != size_t(width)) last_.assign(size_t(width), Text{});
-        for (int row = 0; row < rows; ++row)
-            for (int c = 0; c < width; ++c) {
-                Text& last = last_[size_t(c)];
-                if (PQgetisnull(result, row, c)) {
-                    bytes_.push_back(char(kNull));
-                    last = Text{};
-                    continue;
-                }
-                const char* p = PQgetvalue(result, row, c);
-                const auto length = size_t(PQgetlength(result, row, c));
-                if (last.at != kNone && last.length == length && std::memcmp(bytes_.data() + last.at, p, length) == 0) {
-                    bytes_.push_back(char(kSame));
-                    continue;
-                }
-                if (length < kSame) {
-                    bytes_.push_back(char(length));
-                } else {
-                    bytes_.push_back(char(kLong));
-                    const auto n = uint32_t(length);
-                    bytes_.insert(bytes_.end(), reinterpret_cast<const char*>(&n),
-                                  reinterpret_cast<const char*>(&n) + sizeof n);
-                }
-                last = Text{bytes_.size(), length};
-                bytes_.insert(bytes_.end(), p, p + length);
-            }
-    }
-    // Hands the next row over to the sink.
-    void deliver(const std::vector<Kind>& kinds, RowSink& sink) {
-        if (at_.size() != kinds.size()) at_.assign(kinds.size(), Text{});
-        sink.beginRow();
-        for (size_t c = 0; c < kinds.size(); ++c) {
-            const auto mark = uchar(bytes_[pos_++]);
-            if (mark == kNull) {
-                sink.add(Value::null());
-                continue;
-            }
-            Text& text = at_[c];
-            if (mark != kSame) {
-                size_t length = mark;
-                if (mark == kLong) {
-                    uint32_t n;
-                    std::memcpy(&n, &bytes_[pos_], sizeof n);
-                    pos_ += sizeof n;
-                    length = n;
-                }
-                text = Text{pos_, length};
-                pos_ += length;
-            }
-            const char* p = bytes_.data() + text.at;
-            if (kinds[c] == Kind::Bytea) {
-                // Unescaped from a text that ends, as a result's values do, with a NUL.
-                const QByteArray escaped(p, qsizetype(text.length));
-                deliverValue(escaped.constData(), text.length, kinds[c], sink);
-                continue;
-            }
-            deliverValue(p, text.length, kinds[c], sink);
-        }
-    }
-    // What the rows take in memory.
-    int64_t size() const { return int64_t(bytes_.capacity()); }
-    void clear() {
-        std::vector<char>().swap(bytes_);
-        last_.clear();
-        at_.clear();
-        pos_ = 0;
-    }
+// The columns of a statement that returns no rows.
+const std::shared_ptr<const DescribedResult>& noColumns() {
+    static const auto none = std::make_shared<const DescribedResult>();
+    return none;
+}
 
-private:
-    static constexpr uchar kSame = 0xFD;
-    static constexpr uchar kLong = 0xFE;
-    static constexpr uchar kNull = 0xFF;
-    static constexpr size_t kNone = size_t(-1);
-    // Where a column's last text is held.
-    struct Text {
-        size_t at = kNone;
-        size_t length = 0;
-    };
-    std::vector<char> bytes_;
-    std::vector<Text> last_;  // of the rows appended
-    std::vector<Text> at_;    // of the rows delivered
-    size_t pos_ = 0;
-};
-
-// A forward reading whose rows this process holds (HeldTexts): nothing of it stays on
-// the server, so the session works, commits and rolls back between fetches as it would
-// without it, and the rows stay those of the moment the reading began.
-class PgHeldCursor final : public PgReading {
-public:
-    PgHeldCursor(std::vector<ColumnInfo> columns, std::vector<Kind> kinds, HeldTexts held, long rows)
-        : PgReading(std::move(columns), std::move(kinds), rows), held_(std::move(held)) {
-        if (atEnd()) close();
+// True when `d` was made of the columns of `result`, of the catalogue read and the
+// spellings of this moment.
+bool describes(const DescribedResult& d, PGresult* result, uint64_t catalogue, uint64_t spellings) {
+    if (d.catalogue != catalogue || d.spellings != spellings) return false;
+    const int width = PQnfields(result);
+    if (int(d.sources.size()) != width) return false;
+    for (int i = 0; i < width; ++i) {
+        const DescribedResult::Source& s = d.sources[size_t(i)];
+        if (PQftype(result, i) != s.type || PQfmod(result, i) != s.modifier || PQftable(result, i) != s.table ||
+            PQftablecol(result, i) != s.tableColumn || std::strcmp(PQfname(result, i), s.name.constData()) != 0)
+            return false;
     }
-
-    int fetchRows(int n, RowSink& sink) override {
-        int count = 0;
-        while ((n < 0 || count < n) && !atEnd()) {
-            held_.deliver(kinds_, sink);
-            ++delivered_;
-            ++count;
-        }
-        if (atEnd()) close();
-        return count;
-    }
-    void close() override {
-        held_.clear();
-        delivered_ = rows_;
-    }
-
-private:
-    HeldTexts held_;
-};
+    return true;
+}
 
 }  // namespace
 
-std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const QString& sql,
-                                                               long* rowsAffected) {
+std::unique_ptr<ResultCursor> PostgresResults::cursorFromResult(Result& r, const QString& sql, long* rowsAffected,
+                                                                std::shared_ptr<const DescribedResult>* kept) {
     const ExecStatusType status = PQresultStatus(r.get());
     switch (status) {
         case PGRES_COMMAND_OK:
         case PGRES_EMPTY_QUERY:
             if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(r.get()));
-            return std::make_unique<PgCursor>(nullptr, std::vector<ColumnInfo>{}, std::vector<Kind>{});
+            return std::make_unique<PgCursor>(nullptr, noColumns());
         case PGRES_TUPLES_OK:
             break;
         case PGRES_COPY_IN:
         case PGRES_COPY_OUT:
         case PGRES_COPY_BOTH:
-            abandonCopy(status);
+            engine_.abandonCopy(status);
             throw stateError("0A000", QStringLiteral("COPY through the provider path is not supported"));
         default:
-            throw error(r.get());
+            throw engine_.error(r.get());
     }
 
-    std::vector<ColumnInfo> columns;
-    std::vector<Kind> kinds;
-    describeResult(r.get(), sql, columns, kinds);
+    std::shared_ptr<const DescribedResult> columns = described(r.get(), sql, kept ? *kept : nullptr);
+    if (kept) *kept = columns;
     if (rowsAffected) *rowsAffected = -1;
-    return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
+    return std::make_unique<PgCursor>(r.release(), std::move(columns));
 }
 
-void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
-                                    std::vector<Kind>& kinds) {
+std::shared_ptr<const DescribedResult> PostgresResults::described(PGresult* result, const QString& sql,
+                                                                  const std::shared_ptr<const DescribedResult>& kept) {
+    // Taken before the names are spelt: a spelling registered meanwhile has the next
+    // result described again.
+    const uint64_t spellings = spellingsGeneration();
+    if (kept && describes(*kept, result, engine_.catalogue_.generation(), spellings)) return kept;
+    auto d = std::make_shared<DescribedResult>();
+    describeResult(result, sql, d->columns, d->kinds);
+    d->catalogue = engine_.catalogue_.generation();
+    d->spellings = spellings;
+    const int width = PQnfields(result);
+    d->sources.resize(size_t(width));
+    for (int i = 0; i < width; ++i)
+        d->sources[size_t(i)] = DescribedResult::Source{QByteArray(PQfname(result, i)), PQftype(result, i),
+                                                        PQfmod(result, i), PQftable(result, i),
+                                                        PQftablecol(result, i)};
+    return d;
+}
+
+void PostgresResults::describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
+                                     std::vector<Kind>& kinds) {
     const int width = PQnfields(result);
     std::vector<Oid> missing;
     for (int i = 0; i < width; ++i) {
         const Oid table = PQftable(result, i);
-        if (table != InvalidOid && !tables_.contains(table) &&
+        if (table != InvalidOid && !engine_.catalogue_.knows(table) &&
             std::find(missing.begin(), missing.end(), table) == missing.end())
             missing.push_back(table);
     }
-    if (!missing.empty()) loadTables(missing);
+    if (!missing.empty()) engine_.catalogue_.loadTables(missing);
 
     Speller speller(sql);
     columns.assign(static_cast<size_t>(width), ColumnInfo{});
@@ -433,7 +328,7 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
         kinds[size_t(i)] = t.kind;
         const Oid table = PQftable(result, i);
         if (table == InvalidOid) continue;
-        const auto meta = tables_.value(table);
+        const auto meta = engine_.catalogue_.table(table);
         if (!meta) continue;
         const auto col = meta->columns.constFind(PQftablecol(result, i));
         if (col == meta->columns.cend()) continue;
@@ -443,312 +338,6 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
         c.defaultText = col->defaultText;
         c.autoIncrement = col->autoIncrement;
     }
-}
-
-// ---- Forward reading ----------------------------------------------------------------
-
-// The rows of one statement held by a server cursor that outlives the transaction it
-// was opened in, read a chunk at a time; this process holds one chunk's result. For a
-// result too large to be held here (PgHeldCursor).
-class PgForwardCursor final : public PgReading {
-public:
-    PgForwardCursor(PostgresEngine* engine, QByteArray name, std::vector<ColumnInfo> columns,
-                    std::vector<Kind> kinds, PGresult* first, long rows, int chunkRows)
-        : PgReading(std::move(columns), std::move(kinds), rows),
-          engine_(engine),
-          name_(std::move(name)),
-          chunk_(first),
-          held_(first ? PQntuples(first) : 0),
-          chunkRows_(std::max(chunkRows, 1)) {
-        if (atEnd()) close();
-    }
-    ~PgForwardCursor() override { close(); }
-
-    int fetchRows(int n, RowSink& sink) override {
-        int count = 0;
-        while ((n < 0 || count < n) && !atEnd()) {
-            if (row_ >= held_) {
-                PQclear(chunk_);
-                chunk_ = nullptr;
-                row_ = held_ = 0;
-                if (!engine_)
-                    throw stateError("08003", QStringLiteral("The PostgreSQL session of the cursor is closed."));
-                chunk_ = engine_->fetchForward(name_, n < 0 ? -1 : std::max(chunkRows_, n - count));
-                held_ = PQntuples(chunk_);
-                if (held_ == 0) {
-                    delivered_ = rows_;  // the server has no more: nothing more will come
-                    break;
-                }
-            }
-            const int take = n < 0 ? held_ - row_ : std::min(held_ - row_, n - count);
-            deliverRows(chunk_, row_, row_ + take, kinds_, sink);
-            row_ += take;
-            count += take;
-            delivered_ += take;
-        }
-        if (atEnd()) close();
-        return count;
-    }
-    void close() override {
-        PQclear(chunk_);
-        chunk_ = nullptr;
-        row_ = held_ = 0;
-        delivered_ = rows_;
-        if (PostgresEngine* engine = std::exchange(engine_, nullptr)) engine->closeForward(this, name_);
-    }
-    // The session closes: the server cursor goes with it.
-    void release() {
-        engine_ = nullptr;
-        close();
-    }
-
-private:
-    PostgresEngine* engine_;
-    QByteArray name_;
-    PGresult* chunk_;
-    int held_;
-    int row_ = 0;
-    int chunkRows_;
-};
-
-std::unique_ptr<ResultCursor> PgPrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
-    if (!engine_)
-        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
-    return engine_->runForward(*this, values, chunkRows);
-}
-
-namespace {
-
-// True for a query a server cursor can hold: a SELECT or VALUES, perhaps in parentheses.
-bool cursorQuery(const QByteArray& text) {
-    qsizetype i = 0;
-    while (i < text.size() && (std::isspace(uchar(text[i])) || text[i] == '(')) ++i;
-    const QByteArray word = text.mid(i, 6).toUpper();
-    return word == "SELECT" || word.startsWith("VALUES");
-}
-
-}  // namespace
-
-// The values of a forward reading, each as its literal would be read in the statement's
-// text.
-struct ForwardValues {
-    std::vector<QByteArray> texts;
-    std::vector<const char*> pointers;
-    std::vector<Oid> types;
-    int count() const { return int(pointers.size()); }
-};
-
-namespace {
-
-ForwardValues forwardValues(const PgPrepared& statement, const std::vector<Value>& values) {
-    const int count = statement.parameters_;
-    if (int(values.size()) != count)
-        throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
-                                      .arg(count)
-                                      .arg(values.size()));
-    ForwardValues v;
-    v.texts.resize(static_cast<size_t>(count));
-    v.pointers.assign(static_cast<size_t>(count), nullptr);
-    v.types.assign(static_cast<size_t>(count), 0);
-    for (size_t i = 0; i < size_t(count); ++i) {
-        const BoundValue b = describeBound(values[i]);
-        if (b.kind == BoundValue::Kind::Null) continue;
-        v.texts[i] = b.text.toUtf8();
-        v.pointers[i] = v.texts[i].constData();
-        v.types[i] = literalType(b);
-    }
-    return v;
-}
-
-QByteArray forwardName() {
-    static std::atomic<uint64_t> counter{0};
-    return "corvalt_forward_" + QByteArray::number(qulonglong(++counter));
-}
-
-// The values a fetch of a forward reading brings at most, whatever the width of its rows:
-// a few megabytes of the server's texts at a time.
-constexpr int kValuesPerFetch = 1 << 18;
-// The rows of the first fetch, before the width is known.
-constexpr int kFirstFetchRows = 64;
-
-}  // namespace
-
-std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, const std::vector<Value>& values,
-                                                         int chunkRows) {
-    enter();
-    if (!cursorQuery(statement.text_)) return runPrepared(statement, values, nullptr);
-    closeServerCursors();
-    const ForwardValues bound = forwardValues(statement, values);
-    // The statement runs once, through a cursor of the transaction (its own when there is
-    // none) read to its end at once, and its rows are held here while they fit in the
-    // memory of a forward reading: the server keeps nothing once the reading has begun.
-    const QByteArray name = forwardName();
-    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + statement.text_;
-    auto fetch = [&name](int rows) {
-        return "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + name;
-    };
-    const int64_t limit = seam::ForwardMemoryLimit();
-    HeldTexts held;
-    long rows = 0;
-    bool fits = true;
-    std::vector<ColumnInfo> columns;
-    std::vector<Kind> kinds;
-    const bool own = !guardsStatements();
-    if (own) run("BEGIN");
-    try {
-        QByteArray next = fetch(kFirstFetchRows);
-        auto results = runGuarded({[&](PGconn* c) {
-                                       return PQsendQueryParams(c, declare.constData(), bound.count(),
-                                                                bound.types.data(), bound.pointers.data(), nullptr,
-                                                                nullptr, 0);
-                                   },
-                                   [&](PGconn* c) { return sendPlain(c, next.constData()); }});
-        std::unique_ptr<Result> chunk = std::move(results.back());
-        describeResult(chunk->get(), statement.sql_, columns, kinds);
-        const int perFetch = std::max(kFirstFetchRows, kValuesPerFetch / std::max(int(kinds.size()), 1));
-        int got = PQntuples(chunk->get());
-        held.append(chunk->get());
-        rows += got;
-        fits = held.size() <= limit;
-        if (fits && got == kFirstFetchRows) {
-            // Each fetch is sent before the rows of the one before are taken in: the
-            // server makes the next rows while this process keeps these.
-            next = fetch(perFetch);
-            int sent = 0;
-            try {
-                sendAhead(next);
-                ++sent;
-                for (;;) {
-                    sendAhead(next);
-                    ++sent;
-                    chunk = readAhead(--sent);
-                    got = PQntuples(chunk->get());
-                    held.append(chunk->get());
-                    rows += got;
-                    if (held.size() > limit) {
-                        fits = false;
-                        break;
-                    }
-                    if (got < perFetch) break;
-                }
-                // The fetch sent past the end brings nothing; past the memory, rows read again
-                // on the server.
-                while (sent > 0) readAhead(--sent);
-                endAhead();
-            } catch (...) {
-                if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) {
-                    for (; sent > 0 && PQstatus(conn_) == CONNECTION_OK; --sent) readToSync(3);
-                    endAhead();
-                }
-                throw;
-            }
-        }
-        // The transaction's end closes the cursor of its own.
-        if (!own) {
-            const QByteArray close = "CLOSE " + name;
-            runGuarded({[&](PGconn* c) { return sendPlain(c, close.constData()); }});
-        }
-        if (own) run("COMMIT");
-    } catch (...) {
-        if (own) {
-            if (PQtransactionStatus(conn_) != PQTRANS_IDLE) Result r(PQexec(conn_, "ROLLBACK"));
-        } else {
-            closing_.push_back(name);  // when it was opened, at the session's next chance
-        }
-        throw;
-    }
-    if (fits) return std::make_unique<PgHeldCursor>(std::move(columns), std::move(kinds), std::move(held), rows);
-    held.clear();
-    return runForwardOnServer(statement, bound, chunkRows);
-}
-
-// A result too large for memory: the statement runs again for a server cursor that
-// outlives the transaction it is opened in, read a chunk at a time.
-std::unique_ptr<ResultCursor> PostgresEngine::runForwardOnServer(PgPrepared& statement,
-                                                                 const ForwardValues& bound, int chunkRows) {
-    const QByteArray name = forwardName();
-    const QByteArray declare = "DECLARE " + name + " SCROLL CURSOR WITH HOLD FOR " + statement.text_;
-    const QByteArray moveAll = "MOVE FORWARD ALL IN " + name;
-    const QByteArray rewind = "MOVE ABSOLUTE 0 IN " + name;
-    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(std::max(chunkRows, 1)) + " FROM " + name;
-    // Opened, counted and read once in one round trip, inside a transaction (its own when
-    // there is none), which the server cursor then outlives.
-    const bool own = !guardsStatements();
-    if (own) run("BEGIN");
-    std::vector<std::unique_ptr<Result>> results;
-    try {
-        results = runGuarded({[&](PGconn* c) {
-                                  return PQsendQueryParams(c, declare.constData(), bound.count(), bound.types.data(),
-                                                           bound.pointers.data(), nullptr, nullptr, 0);
-                              },
-                              [&](PGconn* c) { return sendPlain(c, moveAll.constData()); },
-                              [&](PGconn* c) { return sendPlain(c, rewind.constData()); },
-                              [&](PGconn* c) { return sendPlain(c, fetch.constData()); }});
-        if (own) run("COMMIT");
-    } catch (...) {
-        if (own && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-            Result r(PQexec(conn_, "ROLLBACK"));
-        }
-        throw;
-    }
-    Result& first = *results.back();
-    if (PQresultStatus(first.get()) != PGRES_TUPLES_OK) throw error(first.get());
-    const long rows = std::atol(PQcmdTuples(results[1]->get()));
-    std::vector<ColumnInfo> columns;
-    std::vector<Kind> kinds;
-    describeResult(first.get(), statement.sql_, columns, kinds);
-    auto cursor = std::make_unique<PgForwardCursor>(this, name, std::move(columns), std::move(kinds),
-                                                    first.release(), rows, chunkRows);
-    if (!cursor->atEnd()) forwards_.push_back(cursor.get());
-    return cursor;
-}
-
-PGresult* PostgresEngine::fetchForward(const QByteArray& cursor, int n) {
-    enter();
-    const QByteArray sql = "FETCH FORWARD " + (n < 0 ? QByteArray("ALL") : QByteArray::number(n)) + " FROM " + cursor;
-    if (guardsStatements()) {
-        auto results = runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
-        if (PQresultStatus(results.front()->get()) != PGRES_TUPLES_OK) throw error(results.front()->get());
-        return results.front()->release();
-    }
-    seam::CountWait();
-    Result r(PQexec(conn_, sql.constData()));
-    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) throw error(r.get());
-    return r.release();
-}
-
-void PostgresEngine::closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept {
-    forwards_.erase(std::remove(forwards_.begin(), forwards_.end(), reader), forwards_.end());
-    closing_.push_back(cursor);
-    closeServerCursors();
-}
-
-void PostgresEngine::closeServerCursors() noexcept {
-    // Not while answers are awaited or a failure holds the transaction: later.
-    if (closing_.empty() || !conn_ || piping() || PQstatus(conn_) != CONNECTION_OK) return;
-    const PGTransactionStatusType status = PQtransactionStatus(conn_);
-    if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS) return;
-    const std::vector<QByteArray> names = std::move(closing_);
-    closing_.clear();
-    for (const QByteArray& name : names) {
-        const QByteArray sql = "CLOSE " + name;
-        try {
-            if (status == PQTRANS_INTRANS) {
-                runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
-            } else {
-                Result r(PQexec(conn_, sql.constData()));
-            }
-        } catch (const EngineError&) {
-            // Gone already (a rollback took it): nothing to close.
-        }
-    }
-}
-
-void PostgresEngine::releaseForwards() {
-    const std::vector<PgForwardCursor*> open = std::move(forwards_);
-    forwards_.clear();
-    closing_.clear();
-    for (PgForwardCursor* c : open) c->release();
 }
 
 }  // namespace stravon::engine::postgres

@@ -16,8 +16,12 @@ namespace {
 
 class RunRuleReadsTest : public RunTest {
 protected:
+    // The run's clock stands still, so that its groups commit by their count alone: on
+    // a loaded machine a run cut into one more group by the clock sends that group's
+    // stores and check (five statements) more, which is no read of the rules.
     void SetUp() override {
         RunTest::SetUp();
+        payrun::PayRun::SetRepaintClock([] { return int64_t(0); });
         saved_ = {GCf_ParticConc, GCf_Bo17ScImp};
         savedFlags_ = {GCf_CuDetFB,   GCf_FBdAsS,    GCf_OUG8,      GCf_CASS_CMOug158, GCf_BoSLScImp,
                        GCf_BoCbScImp, GCf_BoRmScImp, GCf_OUG34din2024};
@@ -34,6 +38,7 @@ protected:
         for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = savedFlags_[i];
         GCf_DataOUG34 = savedDate_;
         payrun::PayRun::SetLiteralMode(false);
+        payrun::PayRun::SetRepaintClock({});
         RunTest::TearDown();
     }
     static int64_t statements() { return runStatements(); }

@@ -1,5 +1,8 @@
-// The PostgreSQL engine: statements run from their text, and prepared statements with
-// their values.
+// The PostgreSQL engine: the connection, the session's set-up and its end, statements
+// run from their text or sent without waiting, prepared statements with their values,
+// the journal of a unit of work. Its pipeline, catalogue reads, results and forward
+// readings are parts of their own (PostgresPipeline, PostgresCatalogue, PostgresResults,
+// PostgresForwardReader).
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <libpq-fe.h>
@@ -9,10 +12,51 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include <QRegularExpression>
 
 namespace stravon::engine::postgres {
+
+using detail::postgresErrorNumber;
+
+const QString& source() {
+    static const QString s = QStringLiteral("PostgreSQL");
+    return s;
+}
+
+EngineError stateError(const char* sqlState, const QString& message) {
+    return EngineError(postgresErrorNumber(sqlState), source(), message, QString::fromLatin1(sqlState));
+}
+
+void ignoreNotice(void*, const char*) {}
+
+void PostgresEngine::close() {
+    pipeline_.clear();  // unanswered: the session goes with them
+    for (PgPrepared* p : prepared_) p->release();
+    prepared_.clear();
+    released_.clear();
+    forwards_.releaseForwards();
+    if (conn_) PQfinish(conn_);
+    conn_ = nullptr;
+    catalogue_.clear();
+}
+
+// The two-number form of the advisory locks: a space of its own beside the one-number
+// locks of the schema's upgrade.
+bool PostgresEngine::tryHoldLock(int32_t space, int32_t key) {
+    auto answer = execute(
+        QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1, %2) THEN 1 ELSE 0 END").arg(space).arg(key),
+        nullptr);
+    std::vector<corvalt::Value> row;
+    if (answer) answer->fetch(1, row);
+    return !row.empty() && row.front().toInt32() == 1;
+}
+
+void PostgresEngine::letGoLock(int32_t space, int32_t key) {
+    execute(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(space).arg(key), nullptr);
+}
+
 
 const QString& PostgresEngine::spelling(const QString& sql) {
     static const QRegularExpression declare(QStringLiteral(R"(^\s*DECLARE\s+(\w+)\s.*?\bFOR\s+(.*)$)"),
@@ -42,35 +86,51 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
     if (guardsStatements()) {
         const detail::StatementsInfo statements = detail::describeStatements(sql);
         if (!statements.statements.empty() && !statements.controlsTransaction) {
-            if (schemaChange) tables_.clear();
+            if (schemaChange) catalogue_.clear();
             if (statements.statements.size() > 1) {
-                settle();
+                pipeline_.settle();
                 // A failure there undoes its statement alone, the others of the text stay:
                 // the journal cannot say which.
                 std::unique_ptr<Result> last;
                 try {
-                    last = runGuardedText(sql, statements);
+                    last = pipeline_.runGuardedText(sql, statements);
                 } catch (...) {
                     journalBreak();
                     throw;
                 }
                 journalText(text);
-                return cursorFromResult(*last, spelt, rowsAffected);
+                return results_.cursorFromResult(*last, spelt, rowsAffected);
             }
-            auto results = runGuarded({[&](PGconn* c) {
+            auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                           return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
                                                                    nullptr, nullptr, 0);
                                       }},
                                       !bare_);
             journalAnswer(results.front()->get(), text, {}, {}, {});
-            return cursorFromResult(*results.front(), spelt, rowsAffected);
+            return results_.cursorFromResult(*results.front(), spelt, rowsAffected);
         }
     }
-    settle();
+    pipeline_.settle();
     Result r(PQexec(conn_, text.constData()));
-    if (schemaChange) tables_.clear();
+    if (schemaChange) catalogue_.clear();
     journalAnswer(r.get(), text, {}, {}, {});
-    return cursorFromResult(r, spelt, rowsAffected);
+    return results_.cursorFromResult(r, spelt, rowsAffected);
+}
+
+void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    enter();
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
+            if (detail::changesSchema(sql)) catalogue_.clear();
+            const QByteArray text = sql.toUtf8();
+            journalSent(text, {}, {}, {});
+            pipeline_.queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
+            return;
+        }
+    }
+    if (beforeAnswer) beforeAnswer();
+    execute(sql, nullptr);
 }
 
 void PostgresEngine::dropReleasedStatements() {
@@ -105,7 +165,7 @@ std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
 }
 
 void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>& types) {
-    settle();
+    pipeline_.settle();
     if (statement.onServer_) {
         Result d(PQexec(conn_, ("DEALLOCATE " + statement.name_).constData()));
         if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
@@ -115,7 +175,7 @@ void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>&
     std::unique_ptr<Result> described;
     if (guardsStatements()) {
         // Inside a transaction a statement the server refuses must not abort it.
-        auto results = runGuarded({[&](PGconn* c) {
+        auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                        return PQsendPrepare(c, name, statement.text_.constData(),
                                                             int(types.size()), types.data());
                                    },
@@ -223,27 +283,27 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                                           long* rowsAffected) {
     requireOpen();
     // A unit released without waiting is answered with the statement (runGuarded).
-    if (!answerBehind()) answerDeferred();
+    if (!pipeline_.answerBehind()) pipeline_.answerDeferred();
     dropReleasedStatements();
     const BoundRun run = bindRun(statement, values, [&](const std::vector<Oid>& types) {
-        answerDeferred();
+        pipeline_.answerDeferred();
         makeOnServer(statement, types);
     });
-    if (statement.changesSchema_) tables_.clear();
+    if (statement.changesSchema_) catalogue_.clear();
     if (guardsStatements()) {
-        auto results = runGuarded({[&](PGconn* c) {
+        auto results = pipeline_.runGuarded({[&](PGconn* c) {
                                       return PQsendQueryPrepared(c, statement.name_.constData(), run.count(),
                                                                  run.pointers.data(), nullptr, nullptr, 0);
                                   }},
                                   !bare_);
         journalAnswer(results.front()->get(), statement.text_, statement.passed_, run.texts, run.pointers);
-        return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
+        return results_.cursorFromResult(*results.front(), statement.sql_, rowsAffected, &statement.described_);
     }
     seam::CountWait();
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
                             0));
     journalAnswer(r.get(), statement.text_, statement.passed_, run.texts, run.pointers);
-    return cursorFromResult(r, statement.sql_, rowsAffected);
+    return results_.cursorFromResult(r, statement.sql_, rowsAffected, &statement.described_);
 }
 
 void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
@@ -257,10 +317,10 @@ void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value
     }
     const BoundRun run =
         bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
-    if (statement.changesSchema_) tables_.clear();
+    if (statement.changesSchema_) catalogue_.clear();
     // Should it fail, the unit it runs in fails with it: it is kept as sent.
     journalSent(statement.text_, statement.passed_, run.texts, run.pointers);
-    queueStatement(
+    pipeline_.queueStatement(
         [&](PGconn* c) {
             return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
                                        nullptr, 0);
@@ -288,11 +348,11 @@ std::shared_ptr<const EngineJournal> PostgresEngine::endJournal() {
 
 void PostgresEngine::replayJournal(const EngineJournal& journal) {
     enter();
-    settle();
+    pipeline_.settle();
     const auto* j = dynamic_cast<const Journal*>(&journal);
     if (!j) return;
     for (const Journaled& c : j->commands) {
-        tables_.clear();
+        catalogue_.clear();
         if (c.nulls.empty()) {
             Result r(PQexec(conn_, c.sql.constData()));
             const ExecStatusType status = PQresultStatus(r.get());
@@ -326,4 +386,57 @@ void PgPrepared::send(const std::vector<Value>& values, const std::function<void
     engine_->sendPrepared(*this, values, beforeAnswer);
 }
 
+std::unique_ptr<ResultCursor> PgPrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    return engine_->runForward(*this, values, chunkRows);
+}
+
 }  // namespace stravon::engine::postgres
+
+namespace stravon::engine {
+
+std::unique_ptr<Engine> openPostgresEngine(const QString& conninfo, const QString& user,
+                                           const QString& password, int connectTimeoutSeconds) {
+    const QByteArray info = conninfo.trimmed().toUtf8();
+    bool conninfoHasTimeout = false;
+    if (info.contains('=')) {
+        char* parseError = nullptr;
+        PQconninfoOption* options = PQconninfoParse(info.constData(), &parseError);
+        // libpq's parse message may quote a fragment of the text, which may hold a password.
+        if (parseError) PQfreemem(parseError);
+        if (!options)
+            throw postgres::stateError("08001",
+                                       QStringLiteral("Invalid PostgreSQL Data Source: it must be a libpq "
+                                                      "connection string of keyword=value pairs."));
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val && *o->val)
+                conninfoHasTimeout = true;
+        PQconninfoFree(options);
+    }
+    QByteArray userBytes = user.toUtf8();
+    QByteArray passwordBytes = password.toUtf8();
+    const QByteArray timeout = QByteArray::number(connectTimeoutSeconds > 0 ? connectTimeoutSeconds : 30);
+    std::vector<const char*> keywords{"dbname"};
+    std::vector<const char*> values{info.constData()};
+    if (!userBytes.isEmpty()) keywords.push_back("user"), values.push_back(userBytes.constData());
+    if (!passwordBytes.isEmpty()) keywords.push_back("password"), values.push_back(passwordBytes.constData());
+    if (connectTimeoutSeconds > 0 || !conninfoHasTimeout)
+        keywords.push_back("connect_timeout"), values.push_back(timeout.constData());
+    keywords.push_back("client_encoding"), values.push_back("UTF8");
+    keywords.push_back(nullptr), values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 1);
+    passwordBytes.fill('\0');  // not kept by this engine
+    if (!conn)
+        throw postgres::stateError("08001", QStringLiteral("Out of memory while connecting to PostgreSQL."));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw postgres::stateError("08001", message);
+    }
+    auto engine = std::make_unique<postgres::PostgresEngine>(conn);
+    engine->setUp();
+    return engine;
+}
+
+}  // namespace stravon::engine
