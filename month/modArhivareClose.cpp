@@ -19,7 +19,6 @@
 #include "data/DBStatistics.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
-#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "month/frmC_InitLuna.h"
 #include "month/modArhivare.h"
@@ -346,23 +345,12 @@ QString waitingForSaves(const QStringList& who) {
            (who.isEmpty() ? QStringLiteral("alt program") : who.join(QStringLiteral("; "))) + QStringLiteral("...");
 }
 
-// The saves in flight that the other programs mark beside the SQLite database `file`
-// (stravon::door::SavesInFlight), named as the server names their sessions: the
-// station stands for the address, the program's process for the session.
-QStringList markedSaves(const QString& file) {
-    QStringList who;
-    for (const stravon::door::SaveInFlight& s : stravon::door::SavesInFlight(file))
-        who << QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din %4)")
-                   .arg(s.user, s.station, QString::number(s.process), s.since);
-    return who;
-}
-
 // On SQLite the closing waits for the write lock a save in flight holds, from the
 // month's hold (its holder's row) to its own transaction: while one lives, each such
 // wait names the saves that other programs mark, on the status line and in the event
 // log, as on the server (waitForSavesInFlight). The engine's own notice of a long wait
-// (kLongWaitMs, which knows only the months' holders) comes once: the saves are named
-// again after it.
+// (kLongWaitMs) comes once, naming the same saves in its own words: the closing's are
+// told again after it.
 class SavesNamed {
 public:
     SavesNamed() : file_(DBConn ? DBConn->SqliteFile() : QString()) {
@@ -383,7 +371,7 @@ public:
 
 private:
     void ask(int waitedMs) {
-        const QStringList who = markedSaves(file_);
+        const QStringList who = payrun::MarkedSaves(file_);
         if (who.isEmpty()) return;
         const QString text = waitingForSaves(who);
         const bool again = !afterNotice_ && waitedMs > stravon::engine::kLongWaitMs;

@@ -21,6 +21,7 @@
 #include "platform/value/Error.h"
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/MonthWork.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -195,7 +196,7 @@ double frmC_CompIndx::CalcIndx(double salar, bool percent, double value, int mod
     return modGenerals::Rot(Value(raised), int16_t(mode), Value(step));
 }
 
-void frmC_CompIndx::RunIndx() {
+bool frmC_CompIndx::RunIndx() {
     const auto noRows = [this] {
         if (!opened_) {
             Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 48);
@@ -207,9 +208,9 @@ void frmC_CompIndx::RunIndx() {
         }
         return false;
     };
-    if (noRows()) return;
+    if (noRows()) return true;
     // A month another clerk's work holds is told before the questions.
-    if (!shell::HoldWorkingMonth(kWork)) return;
+    if (!shell::HoldWorkingMonth(kWork)) return false;
     const QString d = DBtx_Ceva->text().trimmed();
     const QString s = cb_Rot->currentText().trimmed();
     const bool percent = percentChosen();
@@ -220,16 +221,16 @@ void frmC_CompIndx::RunIndx() {
         Host().messageBox(QStringLiteral("Sigur ") + first.left(1).toLower() + first.mid(1) + tail, kTitle,
                           4 + 256 + 32) != kYes) {
         Host().messageBox(QStringLiteral("Ati renuntat ..."), kTitle, 64);
-        return;
+        return true;
     }
     // The month is held while its salaries are rewritten, and let go of however the
     // indexation ends.
     const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kWork);
-    if (!held) return;
+    if (!held) return false;
     // Each salary raised from what the month holds now: a work that held the month
     // since the window read it (an import of its work place) may have rewritten it.
     GetRcsSalar();
-    if (noRows()) return;
+    if (noRows()) return true;
     const int n = DBGrid1->rowCount();
     for (QWidget* w : entry()) w->hide();
     ls_CompIndx->hide();
@@ -268,12 +269,18 @@ void frmC_CompIndx::RunIndx() {
             }
         }
         wfZorvexInterface::SetBusy(false);
+        GetRcsSalar();
+        // Refused by the month's door: told in its words, the entry shown again as the
+        // clerk left it, for another try.
+        if (shell::TellIfDoorRefused(e, kTitle)) {
+            showEntry();
+            return false;
+        }
         Host().logError(QStringLiteral("Eroare frm_CompIndx::RunIndx"), e.description());
         Host().messageBox(QStringLiteral("Eroare la recalculul salariilor ...") + kCr + kCr + e.description() +
                               QStringLiteral(" - ") + QString::number(e.number()),
                           kTitle, 16);
-        GetRcsSalar();
-        return;
+        return true;
     }
     wfZorvexInterface::SetBusy(false);
     lb_text[1]->setText(QStringLiteral("Calcul finalizat"));
@@ -282,6 +289,17 @@ void frmC_CompIndx::RunIndx() {
         QTimer::singleShot(1000, &wait, &QEventLoop::quit);
         wait.exec();
     }
+    return true;
+}
+
+void frmC_CompIndx::showEntry() {
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    lb_text[0]->setText(QStringLiteral("Doriti recalculul salariilor ?"));
+    lb_text[1]->setText(QStringLiteral("..."));
+    ls_CompIndx->show();
+    for (QWidget* w : entry()) w->show();
+    DBtx_Ceva->setFocus();
 }
 
 void frmC_CompIndx::Actions_OnExecute(wfAction* action) {
@@ -290,8 +308,7 @@ void frmC_CompIndx::Actions_OnExecute(wfAction* action) {
     if (name == QLatin1String("actConfirm")) {
         if (choosing) {
             SelIndx();
-        } else {
-            RunIndx();
+        } else if (RunIndx()) {
             close();
             return;
         }

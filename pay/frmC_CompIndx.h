@@ -34,9 +34,11 @@ public:
     void SelIndx();
     void RenIndx();
     // Asks twice, then writes every row's new salary, raised from what the month holds
-    // then, with the month held (refused while another clerk's work holds it); the
-    // window closes in every case.
-    void RunIndx();
+    // then, with the month held. True when the work has ended (written, declined, no
+    // rows, failed): the window then closes. Refused (another clerk's work holds the
+    // month, or its door shut the write): the clerk told once, nothing written, false,
+    // and the window stays with his choice and values for another try.
+    bool RunIndx();
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
@@ -44,6 +46,8 @@ protected:
 private:
     void build();
     void GetRcsSalar();
+    // The value, step and mode shown again after a refused run, as the clerk left them.
+    void showEntry();
     bool percentChosen() const;
     // The value, step and mode boxes with their labels.
     std::vector<QWidget*> entry() const;

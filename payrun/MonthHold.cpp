@@ -15,6 +15,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -143,6 +144,14 @@ void tellLongWait(int waitedMs) {
         }
     } catch (const std::exception&) {
     }
+    // No other program's hold of a month: the clerks' saves under way hold the write
+    // lock, named as their marks beside the database name them.
+    if (held.isEmpty() && DBConn) {
+        try {
+            held = MarkedSaves(DBConn->SqliteFile());
+        } catch (const std::exception&) {
+        }
+    }
     Host().statusText(QStringLiteral("Se asteapta baza de date, ocupata de ") +
                       (held.isEmpty() ? QStringLiteral("alt program") : held.join(QStringLiteral("; "))) +
                       QStringLiteral(" (de %1 s)...").arg(waitedMs / 1000));
@@ -159,6 +168,15 @@ const bool kLongWaitTold = [] {
 }();
 
 }  // namespace
+
+QStringList MarkedSaves(const QString& file) {
+    QStringList who;
+    if (file.isEmpty()) return who;
+    for (const stravon::door::SaveInFlight& s : stravon::door::SavesInFlight(file))
+        who << QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din %4)")
+                   .arg(s.user, s.station, QString::number(s.process), s.since);
+    return who;
+}
 
 MonthHolder MonthHold::Me(const QString& work) {
     QString account = CurrentUser.Account.trimmed();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,13 @@ public:
 private:
     std::unique_ptr<stravon::DBStatement> statement_;
 };
+// The clerks' saves under way that the other programs mark beside the SQLite database
+// `file` (stravon::door::SavesInFlight), the oldest first, each named as the server
+// names a session: the station stands for the address, the program's process for the
+// session ("utilizatorul maria (adresa PC-2, sesiunea 4711, din 31.12.2026 22:51:03)").
+// Empty for none, or for a database of no file.
+QStringList MarkedSaves(const QString& file);
+
 // Whether the open unit's month `year`/`month` was closed: its unit row is archived.
 bool MonthClosed(int16_t year, int16_t month);
 

@@ -223,8 +223,11 @@ bool SaveWatchedRecord(stravon::DBRecordset& rs, const QString& whose, const QSt
         wfCommon::MsgBoxEx(text, QString(), 48, title, 0);
         return false;
     };
-    // Edited records only: a new one has no stored row to compare.
-    const bool edited = rs.State() == stravon::dbRecStateEdit;
+    // Edited records only: a new one has no stored row to compare, nor a key of its own
+    // before it is stored. A new record's post that failed (a refusal of the month's
+    // door) leaves it in the edit state: it is still a new one.
+    const bool edited =
+        rs.State() == stravon::dbRecStateEdit && (rs.RecordState() & stravon::dbRecordStateNew) == 0;
     for (;;) {
         if (edited) {
             switch (rs.CheckShownRow()) {

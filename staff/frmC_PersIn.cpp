@@ -400,9 +400,9 @@ bool frmC_PersIn::SavePersIn() {
     try {
         // A change: a row another program deleted is told, another's change asked, only
         // what the clerk changed written and the record then holds the row as stored. A
-        // new dependant is posted as before, its door refusal told below.
-        const bool saved = inserted ? (persons_->Update(), true)
-                                    : shell::SaveWatchedRecord(*persons_, shownDependant(), kTitle);
+        // new dependant is stored by the same save; a refusal of the month's door is told
+        // there, the row left in its adding for the next try.
+        const bool saved = shell::SaveWatchedRecord(*persons_, shownDependant(), kTitle);
         DBgr_PersIn->setHandleEvents(true);
         if (!saved) return false;
     } catch (const corvalt::Error& e) {

@@ -229,6 +229,8 @@ TEST(DbfReaderTest, FailuresNameTheFileAndWhatIsWrong) {
 #include <QTest>
 
 #include "pay/frmC_CompIndx.h"
+#include <QProgressBar>
+#include <QTableWidget>
 #include "shell/wfActions.h"
 
 namespace corvalt::pay {
@@ -303,6 +305,12 @@ protected:
         child<QComboBox>("cb_ModRot")->setCurrentIndex(mode);
         key(Qt::Key_F9);
     }
+    // The boxes shown, for a failure's message.
+    std::string shown() const {
+        QStringList t;
+        for (const auto& b : host.boxes) t << b.text;
+        return t.join(QStringLiteral(" // ")).toStdString();
+    }
     QPointer<frmC_CompIndx> window;
 };
 
@@ -361,6 +369,47 @@ TEST_F(CompIndxWindowTest, AUnitWithoutRowsOfTheMonthIsToldSo) {
     run(0, QStringLiteral("100"), QStringLiteral("1"), 0);
     EXPECT_TRUE(host.boxed(QStringLiteral("Nu sunt persoane in salarizare...")));
     EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu, 6), 1234);
+}
+
+// The month's door shut while the indexation writes (as another program's closing shuts
+// it), the fixed sum of 100 in steps of 5, truncated: after the two questions the
+// refusal alone is told, in the door's words, and nothing is written. The window closed
+// after it, the clerk's choice and values gone with it; it stays, showing the kind, the
+// sum, the step and the mode as he left them and the salaries as stored. F9 again, the
+// door open: after the two questions every salary of May becomes 1234 + 100 = 1334,
+// truncated to a multiple of 5: 1330; June's row keeps 1234; the window closes.
+TEST_F(CompIndxWindowTest, ARunRefusedByTheMonthsDoorKeepsTheWindowWithTheClerksValues) {
+    open();
+    host.answer = 6;
+    const QString refusal = QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada.");
+    shell::ShutDoor door(refusal);
+    run(0, QStringLiteral("100"), QStringLiteral("5"), 2);
+    ASSERT_EQ(host.boxes.size(), size_t(3)) << shown();
+    EXPECT_EQ(host.boxes[2].text, refusal);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu), 1234);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaIonescu), 1234);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(child<QListWidget>("ls_CompIndx")->currentRow(), 0);
+    EXPECT_EQ(child<QLabel>("lb_ceva")->text(), QStringLiteral("Suma fixa :"));
+    EXPECT_TRUE(child<QLineEdit>("DBtx_Ceva")->isVisible());
+    EXPECT_EQ(child<QLineEdit>("DBtx_Ceva")->text(), QStringLiteral("100"));
+    EXPECT_EQ(child<QComboBox>("cb_Rot")->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(child<QComboBox>("cb_ModRot")->currentIndex(), 2);
+    EXPECT_FALSE(child<QProgressBar>("ProgressBar1")->isVisible());
+    auto* grid = child<QTableWidget>("DBGrid1");
+    for (int row = 0; row < grid->rowCount(); ++row) EXPECT_EQ(grid->item(row, 1)->text().toDouble(), 1234) << row;
+
+    door.shut = false;
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_EQ(host.boxes.size(), size_t(2)) << shown();
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu), 1330);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaIonescu), 1330);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu, 6), 1234);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {

@@ -339,6 +339,54 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{"GeneralParametersDuringARun", Writer::GeneralParameters, &kWorkRun, kAsBefore}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
+// The indexation window driven as the clerk drives it while another program's closing
+// holds the month: the fixed sum chosen (F9), 100 typed, F9. The refusal alone is told,
+// before the two questions, and nothing is written; the window closed after it, the
+// clerk's choice and sum gone with it. It stays, showing the sum as he typed it. F9
+// again once the closing let go: after the two questions every salary is 1234 + 100 =
+// 1334 (a multiple of the step of 1 already) and the window closes.
+TEST_F(MonthWritersTest, AnIndexationRefusedWhileAnotherProgramClosesTheMonthKeepsItsWindow) {
+    host.answer = 6;
+    indexation = new pay::frmC_CompIndx();
+    ASSERT_TRUE(indexation->Init());
+    indexation->show();
+    indexation->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(indexation, wt::kWaitMs));
+    const auto f9 = [this] {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != indexation) target = indexation;
+        QTest::keyClick(target, Qt::Key_F9);
+        QApplication::processEvents();
+    };
+    f9();
+    auto* sum = indexation->findChild<QLineEdit*>(QStringLiteral("DBtx_Ceva"));
+    ASSERT_TRUE(sum->isVisible());
+    sum->selectAll();
+    QTest::keyClick(sum, Qt::Key_Delete);
+    QTest::keyClicks(sum, QStringLiteral("100"));
+    QProcess child;
+    ASSERT_TRUE(startHolder(child, kWorkClose));
+    host.clear();
+    f9();
+    const QString told = boxTexts();
+    const QStringList during = written();
+    const bool stays = !indexation.isNull() && indexation->isVisible();
+    testing::LetGoOfTheMonth(child);
+    EXPECT_EQ(boxesStartingWith(refusalOf(kWorkClose)), 1) << told.toStdString();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << told.toStdString();
+    EXPECT_EQ(during, kAsBefore);
+    ASSERT_TRUE(stays);
+    EXPECT_TRUE(sum->isVisible());
+    EXPECT_EQ(sum->text(), QStringLiteral("100"));
+
+    host.clear();
+    f9();
+    EXPECT_EQ(host.boxes.size(), size_t(2)) << boxTexts().toStdString();
+    EXPECT_EQ(written(), kIndexed);
+    QApplication::processEvents();
+    EXPECT_TRUE(indexation.isNull() || !indexation->isVisible());
+}
+
 // A program started while another program's closing holds the month, its month
 // lacking the work places' code-0 row: the start-up writes nothing into the month being
 // closed (the row left undone, logged with the closing named, no box) and goes on; once

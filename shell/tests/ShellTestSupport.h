@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -143,6 +144,26 @@ protected:
     static int count(const QString& from) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt32();
     }
+};
+
+// The month's door shut with `refusal` while `shut` holds, as another program's
+// closing shuts it: every write of a month table refused at the data layer.
+class ShutDoor {
+public:
+    explicit ShutDoor(QString refusal) : previous_(stravon::door::CurrentQuestion()), refusal_(std::move(refusal)) {
+        stravon::door::SetQuestion([this](stravon::DBConnection& conn) {
+            if (shut) return refusal_;
+            return previous_ ? previous_(conn) : QString();
+        });
+    }
+    ~ShutDoor() { stravon::door::SetQuestion(previous_); }
+    ShutDoor(const ShutDoor&) = delete;
+    ShutDoor& operator=(const ShutDoor&) = delete;
+    bool shut = true;
+
+private:
+    stravon::door::Question previous_;
+    QString refusal_;
 };
 
 // A host session on a database of its own settings file in a temporary folder: the

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/SavedRows.h"
@@ -106,6 +109,50 @@ TEST_F(SavedRowsTest, ASaveWhoseRowIsGoneSaysSo) {
                                                   "salvat nimic"));
     }
     DBConn->RollbackTrans();
+}
+
+// A new record of a watched record set (a dependant of Popescu's, as the dependants'
+// window adds him, his key left to the database) saved while the month's door is shut:
+// refused, the refusal told once, nothing stored. The failed post leaves the record in
+// the edit state; the clerk's second save, the door open again, was taken for the save
+// of a stored row and looked the row up by a key it does not have yet: "4008 -
+// Valoare invalida in cimpul PersInId", nothing stored. It stores him once.
+TEST_F(SavedRowsTest, ANewRecordRefusedByTheMonthsDoorIsStoredOnceOnTheNextSave) {
+    const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1");
+    auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Unit, Anul, Luna, Marca, PersInId, Nume, Prenume, CNP_PersIn "
+                                             "FROM pPersIn") +
+                              month);
+    ASSERT_TRUE(rs);
+    rs->setWatched(true);
+    rs->Fields()->Item(QStringLiteral("PersInId"))->setGenerated(1);
+    rs->AddNew();
+    const std::pair<const char*, Value> typed[] = {
+        {"Cod_Unit", Value(int32_t(1))}, {"Anul", Value(int32_t(2024))},          {"Luna", Value(int32_t(5))},
+        {"Marca", Value(int32_t(1))},    {"Nume", Value(QStringLiteral("POP"))}, {"Prenume", Value(QStringLiteral("ANA"))},
+        {"CNP_PersIn", Value(QStringLiteral("6100315123459"))},
+    };
+    for (const auto& [name, value] : typed) rs->Fields()->Item(QLatin1String(name))->setValue(value);
+    const QString refusal = QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada.");
+    ShutDoor door(refusal);
+    const QString whose = QStringLiteral("coasiguratului al marcii 1");
+    bool saved = true;
+    EXPECT_NO_THROW(saved = SaveWatchedRecord(*rs, whose, QStringLiteral("Corvalt")));
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(host.boxes.size(), size_t(1));
+    EXPECT_EQ(host.boxes[0].text, refusal);
+    EXPECT_EQ(count(QStringLiteral("pPersIn") + month), 0);
+    EXPECT_FALSE(DBConn->InTransaction());
+
+    door.shut = false;
+    host.clear();
+    try {
+        EXPECT_TRUE(SaveWatchedRecord(*rs, whose, QStringLiteral("Corvalt")));
+    } catch (const corvalt::Error& e) {
+        ADD_FAILURE() << e.numberAndDescription().toStdString();
+    }
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(count(QStringLiteral("pPersIn") + month), 1);
+    EXPECT_EQ(count(QStringLiteral("pPersIn") + month + QStringLiteral(" AND Nume='POP' AND Prenume='ANA'")), 1);
 }
 
 }  // namespace

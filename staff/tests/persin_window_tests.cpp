@@ -392,6 +392,36 @@ TEST_F(PersInWatched, ARowDeletedMeanwhileIsToldNotSaved) {
     EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 0);
 }
 
+// A new dependant saved while the month's door is shut (as another program's closing
+// shuts it): F9 tells the refusal once, stores nothing and the row stays in its
+// adding; F9 again, the door open, stores him once, through the same watched save as a
+// change, and the grid shows his stored row with its key.
+TEST_F(PersInWatched, ANewDependantRefusedByTheMonthsDoorIsStoredOnceOnTheNextSave) {
+    openPersIn(1);
+    key(Qt::Key_F8);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Adding);
+    setField("Nume", corvalt::Value(QStringLiteral("POPESCU")));
+    setField("Prenume", corvalt::Value(QStringLiteral("ANA")));
+    ASSERT_TRUE(typeCnp(QStringLiteral("6100315123459")));
+    const QString refusal = QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada.");
+    shell::ShutDoor door(refusal);
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_EQ(boxTexts(), QStringList{refusal}) << shownBoxes();
+    EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::Adding);
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 0);
+
+    door.shut = false;
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::View);
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 1);
+    EXPECT_EQ(stored("Nume"), QStringLiteral("POPESCU"));
+    EXPECT_EQ(stored("Prenume"), QStringLiteral("ANA"));
+    EXPECT_EQ(field("PersInId").toInt32(), scalar(QStringLiteral("SELECT PersInId FROM pPersIn WHERE Marca=1")).toInt32());
+}
+
 }  // namespace
 }  // namespace staff_test
 

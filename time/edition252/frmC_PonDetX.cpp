@@ -19,6 +19,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -108,10 +109,19 @@ bool frmC_PonDetX::Init(QWidget* aForm, int aYear, int aMonth) {
         const bool dates = rcsDateAng_ && !rcsDateAng_->IsEmpty();
         const Value hired = dates ? field(rcsDateAng_, QStringLiteral("DataUnit")) : Value::null();
         const Value left = dates ? field(rcsDateAng_, QStringLiteral("DataPlec")) : Value::null();
-        mod_Brevik::PutInActLCrt(marca_);
-        mod_PontZi::PutPontZiMarca(GCf_A_s, GCf_L_s, marca_, hired, left);
+        // A month another program holds (its closing) takes no write: the employee is
+        // shown as his rows stand, and his day row, when he has none yet, is made once
+        // the month is let go of.
+        const QString held = InArh ? QString() : shell::MonthDoorRefusal();
+        if (held.isEmpty()) {
+            mod_Brevik::PutInActLCrt(marca_);
+            mod_PontZi::PutPontZiMarca(GCf_A_s, GCf_L_s, marca_, hired, left);
+        }
         if (!ReadEmployee()) return false;
         buildWindow();
+        // Without his day row there is nothing to change: the clerk is told why, in the
+        // words of a refused save.
+        if (!held.isEmpty() && !hasRow()) shell::TellDoorRefusal(held, kTitle);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la initializarea Ofrm_PonDetX::Init"), e.numberAndDescription());

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include "controls/bound/DBComboBox.h"
@@ -35,6 +37,7 @@
 #include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/frmC_PonDetXR.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
+#include "time/tests/closing_holder.h"
 #include "time/tests/time_support.h"
 
 namespace corvalt::time {
@@ -772,6 +775,64 @@ TEST_F(ExtWindowTest, EmployeeOutsideThePayrollIsNotOpened) {
     time252::frmC_PonDetX w;
     EXPECT_FALSE(w.Init(opener.get(), GCf_A_s, GCf_L_s));
     EXPECT_TRUE(boxed(QStringLiteral("Marca 4 - Popescu Ion I nu este in salarizare ...")));
+}
+
+
+// Popescu's timesheet opened while another clerk's closing holds May (the other program
+// is this one again, time/tests/closing_holder.h). Its load-time marks were written
+// anyway and refused: with his day row (its days still blank) it opened telling
+// "Eroare la stabilirea zilelor libere ...4200 - ..."; without one it opened nothing,
+// "Eroare la inserarea in pPontZi ... 4200 - ..." then "Eroare la initializarea ...
+// 3021". Now with his row it opens telling nothing, Modific offered (its save is the
+// one the door refuses); without one it opens, makes no row, offers no Modific (no row
+// to change) and tells the closing once, in the door's words. Opened again once the
+// closing let go, his row is there.
+TEST_F(ExtWindowTest, OpenedWhileAnotherClerksClosingHoldsTheMonth) {
+    const QString closing = QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia ") +
+                            QSysInfo::machineHostName() + QStringLiteral(", utilizatorul maria, din ");
+    struct Case {
+        const char* name;
+        bool row;       // his day row of May made before the closing
+        bool told;      // the closing told on opening
+        bool modifies;  // Modific offered
+    };
+    const Case cases[] = {
+        {"with his day row", true, false, true},
+        {"without a day row", false, true, false},
+    };
+    const QString rows = QStringLiteral("pPontZi WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(kMarcaPopescu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM ") + rows);
+        if (c.row) exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, %1)").arg(kMarcaPopescu));
+        QProcess other;
+        QByteArray out;
+        ASSERT_TRUE(closingholder::Start(other, out)) << out.toStdString();
+        host.boxes.clear();
+        opener = std::make_unique<Opener>(kMarcaPopescu);
+        single = std::make_unique<Single>();
+        const bool opened = single->Init(opener.get(), GCf_A_s, GCf_L_s);
+        QStringList told;
+        for (const auto& b : host.boxes) told << b.text;
+        const int made = count(rows);
+        const bool modifies = opened && visible(single.get(), "actModPontZi");
+        single.reset();
+        closingholder::LetGo(other);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(opened) << told.join(QStringLiteral(" // ")).toStdString();
+        EXPECT_EQ(made, c.row ? 1 : 0) << "a row made during the closing";
+        EXPECT_EQ(modifies, c.modifies);
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" // ")).toStdString();
+            EXPECT_TRUE(told[0].startsWith(closing)) << told[0].toStdString();
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral(" // ")).toStdString();
+        }
+        Single* again = open(kMarcaPopescu);
+        EXPECT_EQ(count(rows), 1) << "his row made once the closing let go";
+        EXPECT_TRUE(visible(again, "actModPontZi"));
+        single.reset();
+    }
 }
 
 }  // namespace

@@ -662,9 +662,9 @@ protected:
             [this] { keyHere(leave, Qt::Key_F9); }});
         // The fixed sum of 100 on every salary of the month, in steps of 1: Popescu's
         // 1000 becomes 1100. The work takes the month before its two questions: under
-        // another's hold it is refused before it asks them. The window closes once its
-        // work has ended, refused or done: the same save again is the window opened anew
-        // and the indexation chosen again.
+        // another's hold it is refused before it asks them. A refused work leaves the
+        // window open with the clerk's values: the same save again is F9 there (the
+        // window opened anew and the indexation chosen again only when it is gone).
         auto openIndexing = [this] {
             indexing = dispatch<pay::frmC_CompIndx>(QStringLiteral("idCompIndx"), QStringLiteral("frmC_CompIndx"));
         };
