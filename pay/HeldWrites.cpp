@@ -17,6 +17,8 @@ namespace {
 
 struct HeldState {
     int scopes = 0;
+    int guarded = 0;  // GuardedHoldScope
+    int paused = 0;   // HoldNothing
     HeldWrites current;
 };
 
@@ -121,8 +123,30 @@ HeldWritesScope::~HeldWritesScope() {
     if (--held().scopes == 0) held().current.clear();
 }
 
+GuardedHoldScope::GuardedHoldScope() {
+    ++held().guarded;
+}
+
+GuardedHoldScope::~GuardedHoldScope() {
+    --held().guarded;
+}
+
+HoldNothing::HoldNothing() {
+    ++held().paused;
+}
+
+HoldNothing::~HoldNothing() {
+    --held().paused;
+}
+
+bool HoldingGuarded() {
+    return held().scopes > 0 && held().guarded > 0 && held().paused == 0;
+}
+
 bool HoldingWrites() {
-    return held().scopes > 0 && !InArh && EmployeeRowsKept() && DBConn && DBConn->StatementsBare();
+    const HeldState& s = held();
+    if (s.scopes == 0 || s.paused > 0 || InArh || !EmployeeRowsKept() || !DBConn) return false;
+    return s.guarded > 0 || DBConn->StatementsBare();
 }
 
 bool HoldWrite(HeldColumn column, const Value& key, const Value& value) {
