@@ -656,7 +656,8 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         // The store goes to the server with the unit's release and the next employee is
         // computed while the server runs it: its answer is read at the next command. What
         // his computation held goes first, in his unit: his group cannot tell whether his
-        // store stands when it commits.
+        // store stands when it commits. Held by his group (SQLite), it waits for the
+        // group's statements, his store answered at once.
         try {
             if (!heldByGroup) myModSF::WriteHeldNow();
         } catch (const corvalt::Error& e) {
