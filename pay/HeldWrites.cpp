@@ -52,14 +52,14 @@ constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPla
                                    HeldColumn::Dependants};
 
 // On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
-// next power of two, the last row repeated (the same row to the same value), so that a
-// run prepares a handful of texts.
+// next multiple of 8, the last row repeated (the same row to the same value), so that a
+// run prepares a few texts (a group of 200 its own, the last group's one more) and
+// rewrites few rows twice: each written row costs SQLite as much as its own statement.
 constexpr size_t kMostRows = 256;
+constexpr size_t kRowsStep = 8;
 
 size_t shapeOf(size_t rows) {
-    size_t n = 1;
-    while (n < rows) n *= 2;
-    return n;
+    return (rows + kRowsStep - 1) / kRowsStep * kRowsStep;
 }
 
 // WITH corvalt_held(k,v) AS (VALUES (?,?),...) UPDATE <table> SET <column>=corvalt_held.v

@@ -507,17 +507,22 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     const bool heldByGroup = group_ && asRead && !redoing_ && group_->holdsGuarded();
     struct SaidLeft {
         RunGroup* group;
-        std::optional<RunGroup::HeldMember> member;
+        std::optional<RecordCopy>& record;  // taken as he leaves
+        int32_t marca = 0, row = 0;
+        size_t failuresFrom = 0;
+        int storedFrom = 0;
         std::optional<HeldHost> said;
         ~SaidLeft() {
             if (!said) return;
-            member->said = said->end();
-            group->heldMember(std::move(*member));
+            group->heldMember(
+                RunGroup::HeldMember{marca, row, std::move(*record), said->end(), failuresFrom, storedFrom});
         }
-    } heldBy{group_, {}, {}};
+    } heldBy{group_, asRead, 0, 0, 0, 0, {}};
     if (heldByGroup) {
-        heldBy.member.emplace(RunGroup::HeldMember{marca, rcsCalcSal->RecNo(), *asRead, {}, failures_.size(),
-                                                 timing_.stored});
+        heldBy.marca = marca;
+        heldBy.row = rcsCalcSal->RecNo();
+        heldBy.failuresFrom = failures_.size();
+        heldBy.storedFrom = timing_.stored;
         heldBy.said.emplace([this] { group_->tellHeldMembers(); });
     }
     // Traced in a grouped run, his trace's records wait with his store for his group's

@@ -209,12 +209,17 @@ void RunGroup::trace(std::shared_ptr<Traced> records) {
 
 void RunGroup::writeHeldMembers() {
     if (held_.empty()) return;
+    QElapsedTimer storing;
+    storing.start();
     try {
         writeKept();
     } catch (const corvalt::Error&) {
         redoHeldMembers();
         return;
     }
+    const double ms = elapsedMs(storing);
+    storesMs_ += ms;
+    run_.timing_.groupStoresMs += ms;
     const std::vector<HeldMember> told = std::move(held_);
     held_.clear();
     for (const HeldMember& m : told) hold::HeldHost::Tell(m.said);
