@@ -17,6 +17,8 @@ namespace {
 
 struct HeldState {
     int scopes = 0;
+    int guarded = 0;  // GuardedHoldScope
+    int paused = 0;   // HoldNothing
     HeldWrites current;
 };
 
@@ -50,36 +52,30 @@ constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPla
                                    HeldColumn::Dependants};
 
 // On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
-// next power of two, the last row repeated (the same row to the same value), so that a
-// run prepares a handful of texts.
+// next multiple of 8, the last row repeated (the same row to the same value), so that a
+// run prepares a few texts (a group of 200 its own, the last group's one more) and
+// rewrites few rows twice: each written row costs SQLite as much as its own statement.
 constexpr size_t kMostRows = 256;
+constexpr size_t kRowsStep = 8;
 
 size_t shapeOf(size_t rows) {
-    size_t n = 1;
-    while (n < rows) n *= 2;
-    return n;
+    return (rows + kRowsStep - 1) / kRowsStep * kRowsStep;
 }
 
-// WITH corvalt_held(k,v) AS (VALUES (?,?),...) UPDATE <table> SET <column>=corvalt_held.v
-// FROM corvalt_held WHERE <table>.<key>=corvalt_held.k [AND <table>.Cod_Unit=? AND ...]:
-// on PostgreSQL the first row names the types.
-QString statementText(const ColumnPlace& place, size_t rows, bool postgres) {
+// UPDATE <table> SET <column>=CASE <key> WHEN ? THEN ? ... END WHERE <key> IN (?,...)
+// [AND Cod_Unit=? AND Anul=? AND Luna=?]: the rows' values, then their keys, then the
+// month's. The table's rows are reached by its index on the key alone, no join: a join
+// of the rows with the table has SQLite read the whole table first (a Bloom filter of
+// it) once the table's statistics count fewer rows than the statement writes.
+QString statementText(const ColumnPlace& place, size_t rows) {
     const QString table = QStringLiteral("p") + QLatin1String(place.table);
-    QString text = QStringLiteral("WITH corvalt_held(k,v) AS (VALUES ");
-    for (size_t i = 0; i < rows; ++i) {
-        if (i) text += QLatin1Char(',');
-        if (i == 0 && postgres)
-            text += QStringLiteral("(CAST(? AS bigint),CAST(? AS ") + QLatin1String(place.valueType) +
-                    QStringLiteral("))");
-        else
-            text += QStringLiteral("(?,?)");
-    }
-    text += QStringLiteral(") UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
-            QStringLiteral("=corvalt_held.v FROM corvalt_held WHERE ") + table + QLatin1Char('.') +
-            QLatin1String(place.key) + QStringLiteral("=corvalt_held.k");
-    if (place.monthRow)
-        text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
-                QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
+    QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
+                   QStringLiteral("=CASE ") + QLatin1String(place.key);
+    for (size_t i = 0; i < rows; ++i) text += QStringLiteral(" WHEN ? THEN ?");
+    text += QStringLiteral(" END WHERE ") + QLatin1String(place.key) + QStringLiteral(" IN (");
+    for (size_t i = 0; i < rows; ++i) text += i ? QStringLiteral(",?") : QStringLiteral("?");
+    text += QLatin1Char(')');
+    if (place.monthRow) text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
     return text;
 }
 
@@ -121,8 +117,30 @@ HeldWritesScope::~HeldWritesScope() {
     if (--held().scopes == 0) held().current.clear();
 }
 
+GuardedHoldScope::GuardedHoldScope() {
+    ++held().guarded;
+}
+
+GuardedHoldScope::~GuardedHoldScope() {
+    --held().guarded;
+}
+
+HoldNothing::HoldNothing() {
+    ++held().paused;
+}
+
+HoldNothing::~HoldNothing() {
+    --held().paused;
+}
+
+bool HoldingGuarded() {
+    return held().scopes > 0 && held().guarded > 0 && held().paused == 0;
+}
+
 bool HoldingWrites() {
-    return held().scopes > 0 && !InArh && EmployeeRowsKept() && DBConn && DBConn->StatementsBare();
+    const HeldState& s = held();
+    if (s.scopes == 0 || s.paused > 0 || InArh || !EmployeeRowsKept() || !DBConn) return false;
+    return s.guarded > 0 || DBConn->StatementsBare();
 }
 
 bool HoldWrite(HeldColumn column, const Value& key, const Value& value) {
@@ -207,18 +225,19 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
             const size_t count = std::min(kMostRows, rows.size() - from);
             const size_t shape = shapeOf(count);
             std::vector<Value> values;
-            values.reserve(2 * shape + 3);
+            values.reserve(3 * shape + 3);
             for (size_t i = 0; i < shape; ++i) {
                 const std::pair<Value, Value>& r = rows[from + std::min(i, count - 1)];
                 values.push_back(r.first);
                 values.push_back(r.second);
             }
+            for (size_t i = 0; i < shape; ++i) values.push_back(rows[from + std::min(i, count - 1)].first);
             if (place.monthRow) {
                 values.emplace_back(CCod_Unit);
                 values.emplace_back(GCf_A_s);
                 values.emplace_back(GCf_L_s);
             }
-            const auto st = stravon::Kept(DBConn, statementText(place, shape, postgres));
+            const auto st = stravon::Kept(DBConn, statementText(place, shape));
             st->BindAll(values);
             st->Send();
             sent = true;

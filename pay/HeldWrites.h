@@ -42,10 +42,34 @@ public:
     HeldWritesScope& operator=(const HeldWritesScope&) = delete;
 };
 
-// True while the run holds the updates: a scope is open, the computation runs bare (a
-// guarded one, done again after a failure, runs each statement as ever), the run's copies
-// answer for the current employee's rows, and the month is the working one.
+// Opened by the payroll run where its computations run guarded and their group can still
+// undo them all (SQLite, in the run's own transaction): the updates are held without bare
+// statements. Should the group's statements fail, the group is rolled back and computed
+// again under a HoldNothing, each statement run as ever.
+class GuardedHoldScope {
+public:
+    GuardedHoldScope();
+    ~GuardedHoldScope();
+    GuardedHoldScope(const GuardedHoldScope&) = delete;
+    GuardedHoldScope& operator=(const GuardedHoldScope&) = delete;
+};
+
+// Nothing is held while it lives: the computations done again after a refusal.
+class HoldNothing {
+public:
+    HoldNothing();
+    ~HoldNothing();
+    HoldNothing(const HoldNothing&) = delete;
+    HoldNothing& operator=(const HoldNothing&) = delete;
+};
+
+// True while the run holds the updates: a scope is open, the computation runs bare or a
+// guarded hold is open (a guarded one done again after a failure runs each statement as
+// ever), the run's copies answer for the current employee's rows, and the month is the
+// working one.
 bool HoldingWrites();
+// True while a guarded hold is open and nothing stops it.
+bool HoldingGuarded();
 // Holds the update of `column` on the row of `key` to `value` for the current employee;
 // false when nothing is held (the caller runs its statement). A later update of the same
 // row and column replaces it.

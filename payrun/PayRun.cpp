@@ -320,6 +320,13 @@ RunEnd PayRun::Run() {
     // holding nothing, as a refusal among their answers has (RunGroup::flush).
     std::optional<myModSF::HeldWritesScope> heldWrites;
     if (grouped_ && !DBConn->InTransaction()) heldWrites.emplace();
+    // Ungrouped (SQLite), untraced and in the run's own transaction, the group holds them
+    // all the same: refused, it is rolled back and computed again (RunGroup).
+    std::optional<myModSF::GuardedHoldScope> guardedHold;
+    if (!grouped_ && deferStore() && !plugin_ && !DBConn->InTransaction()) {
+        heldWrites.emplace();
+        guardedHold.emplace();
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -382,6 +389,7 @@ RunEnd PayRun::Run() {
             };
             // Every store the server answers later is heard before the group ends.
             RunGroup group(*state_);
+            if (guardedHold) group.holdGuarded();
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(myModSF::fields::kMarca).toInt32();
                 pendingMarca = marca;
@@ -408,7 +416,8 @@ RunEnd PayRun::Run() {
                 if (due()) showPending();
                 // The members waiting for their answers are answered before the month read
                 // lets go of their records (its next rows come in the session's transaction).
-                if (group.awaits() && rcsCalcSal->RecNo() + 1 >= rcsCalcSal->HeldRecCount()) {
+                if ((group.awaits() || group.holdsMembers()) &&
+                    rcsCalcSal->RecNo() + 1 >= rcsCalcSal->HeldRecCount()) {
                     group.flush();
                     if (stopAfterRedo_) {
                         stopped = true;
@@ -493,6 +502,29 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
     std::optional<WriteJournal> journal;
     if (grouped && asRead) journal.emplace();
+    // Held by his group (guarded hold), what he tells the host waits for its statements,
+    // and he is computed again should they fail.
+    const bool heldByGroup = group_ && asRead && !redoing_ && group_->holdsGuarded();
+    struct SaidLeft {
+        RunGroup* group;
+        std::optional<RecordCopy>& record;  // taken as he leaves
+        int32_t marca = 0, row = 0;
+        size_t failuresFrom = 0;
+        int storedFrom = 0;
+        std::optional<HeldHost> said;
+        ~SaidLeft() {
+            if (!said) return;
+            group->heldMember(
+                RunGroup::HeldMember{marca, row, std::move(*record), said->end(), failuresFrom, storedFrom});
+        }
+    } heldBy{group_, asRead, 0, 0, 0, 0, {}};
+    if (heldByGroup) {
+        heldBy.marca = marca;
+        heldBy.row = rcsCalcSal->RecNo();
+        heldBy.failuresFrom = failures_.size();
+        heldBy.storedFrom = timing_.stored;
+        heldBy.said.emplace([this] { group_->tellHeldMembers(); });
+    }
     // Traced in a grouped run, his trace's records wait with his store for his group's
     // (RunGroup::trace), and a computation done again traces itself alone. A member
     // computed again meanwhile (RunGroup::redoFrom) leaves them as they were.
@@ -629,9 +661,10 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         // The store goes to the server with the unit's release and the next employee is
         // computed while the server runs it: its answer is read at the next command. What
         // his computation held goes first, in his unit: his group cannot tell whether his
-        // store stands when it commits.
+        // store stands when it commits. Held by his group (SQLite), it waits for the
+        // group's statements, his store answered at once.
         try {
-            myModSF::WriteHeldNow();
+            if (!heldByGroup) myModSF::WriteHeldNow();
         } catch (const corvalt::Error& e) {
             myModSF::DropHeldWrites();
             unit->Rollback();
@@ -641,6 +674,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             return true;
         }
         if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
+            myModSF::DropHeldWrites();
             unit->Rollback();
             list(marca,
                  myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(),
@@ -651,7 +685,10 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
                 deferredListAt_ = failures_.size();
                 unit->ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
                 ++timing_.stored;
-                if (group_) group_->add(marca);
+                if (heldByGroup)
+                    group_->keep(marca, myModSF::TakeHeldWrites());
+                else if (group_)
+                    group_->add(marca);
             } catch (const corvalt::Error& e) {
                 list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
                      false);

@@ -3,6 +3,8 @@
 // last update of a row counting, the rows no member held as they were.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/ExecutionSeam.h"
 #include "data/WriteDoor.h"
 #include "data/testing/TestDatabase.h"
@@ -107,8 +109,9 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
 
 // More rows of a column than one statement of rows written in takes: 300 leave profiles
 // (the fixture's employees among them, the others matching no row). On SQLite they go
-// as 256 and 44, the second sent as 64 rows with its last repeated (the same row to the
-// same value): two statements. On PostgreSQL the rows go as arrays: one.
+// as 256 and 44, the second sent as 48 rows (the next multiple of 8) with its last
+// repeated (the same row to the same value): two statements. On PostgreSQL the rows go
+// as arrays: one.
 TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNeeds) {
     HeldWrites many;
     for (int marca = 1; marca <= 300; ++marca)
@@ -129,6 +132,39 @@ TEST_F(HeldWritesTest, NothingIsHeldOutsideTheRunsBareComputation) {
     // Guarded here: no statement runs bare outside the run's computation.
     EXPECT_FALSE(myModSF::HoldWrite(HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(QStringLiteral(" 1"))));
     EXPECT_TRUE(myModSF::TakeHeldWrites().empty());
+}
+
+// The run's guarded hold (SQLite, where its group can undo its members): the updates are
+// held without bare statements, but only inside the run's scope, with the run's copies
+// of the rows answering, and never while a computation is done again (HoldNothing).
+TEST_F(HeldWritesTest, TheGuardedHoldHoldsOnlyInTheRunsScopeAndNotForAComputationDoneAgain) {
+    struct Case {
+        const char* what;
+        bool rowsKept, runScope, guarded, again;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the run's guarded hold", true, true, true, false, true},
+        {"a computation done again", true, true, true, true, false},
+        {"no guarded hold (guarded, not bare)", true, true, false, false, false},
+        {"a guarded hold outside the run's scope", true, false, true, false, false},
+        {"the run's copies not answering", false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<myModSF::EmployeeRowsScope> rows;
+        if (c.rowsKept) rows.emplace(DBConn);
+        std::optional<myModSF::HeldWritesScope> scope;
+        if (c.runScope) scope.emplace();
+        std::optional<myModSF::GuardedHoldScope> guarded;
+        if (c.guarded) guarded.emplace();
+        std::optional<myModSF::HoldNothing> again;
+        if (c.again) again.emplace();
+        EXPECT_EQ(myModSF::HoldingGuarded(), c.runScope && c.guarded && !c.again);
+        EXPECT_EQ(myModSF::HoldWrite(HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(QStringLiteral(" 1"))),
+                  c.held);
+        EXPECT_EQ(myModSF::TakeHeldWrites().size(), c.held ? size_t(1) : size_t(0));
+    }
 }
 
 }  // namespace

@@ -207,8 +207,63 @@ void RunGroup::trace(std::shared_ptr<Traced> records) {
     traces_.push_back(std::move(records));
 }
 
+void RunGroup::writeHeldMembers() {
+    if (held_.empty()) return;
+    QElapsedTimer storing;
+    storing.start();
+    try {
+        writeKept();
+    } catch (const corvalt::Error&) {
+        redoHeldMembers();
+        return;
+    }
+    const double ms = elapsedMs(storing);
+    storesMs_ += ms;
+    run_.timing_.groupStoresMs += ms;
+    const std::vector<HeldMember> told = std::move(held_);
+    held_.clear();
+    for (const HeldMember& m : told) hold::HeldHost::Tell(m.said);
+}
+
+void RunGroup::tellHeldMembers() {
+    for (HeldMember& m : held_) {
+        hold::HeldHost::Tell(m.said);
+        m.said.clear();
+    }
+}
+
+void RunGroup::redoHeldMembers() {
+    std::vector<HeldMember> members = std::move(held_);
+    held_.clear();
+    kept_.clear();
+    try {
+        DBConn->RollbackTrans();
+    } catch (const corvalt::Error&) {
+    }
+    open_ = false;
+    members_.clear();
+    run_.failures_.erase(
+        run_.failures_.begin() + qsizetype(std::min(members.front().failuresFrom, run_.failures_.size())),
+        run_.failures_.end());
+    run_.timing_.stored = members.front().storedFrom;
+    open();
+    {
+        const myModSF::HoldNothing nothing;
+        const int32_t here = run_.rcsCalcSal->RecNo();
+        for (HeldMember& m : members) {
+            if (run_.stopAfterRedo_) break;
+            run_.rcsCalcSal->setRecNo(m.row);
+            m.record.restore();
+            if (!run_.computeAgain(m.marca, Unanswered{})) run_.stopAfterRedo_ = true;
+        }
+        run_.rcsCalcSal->setRecNo(here);
+    }
+    commit();
+}
+
 void RunGroup::flush() {
     if (!staging_) {
+        writeHeldMembers();
         showNotices();
         writeTrace();
         return;
@@ -417,6 +472,10 @@ void RunGroup::setGroupEmployees(int employees) {
 
 void RunGroup::abandon() {
     try {
+        // What the held members told is told: the group goes whole, listed below.
+        const std::vector<HeldMember> told = std::move(held_);
+        held_.clear();
+        for (const HeldMember& m : told) hold::HeldHost::Tell(m.said);
         showNotices();
         writeTrace();
     } catch (...) {

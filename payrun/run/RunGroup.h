@@ -66,6 +66,15 @@ namespace corvalt::payrun {
 // have failed (the engine tells whose by its mark), the members before him are answered
 // and stored, and he and those after him are computed again from their records, each in
 // a unit of his own, as if their computations had failed at once (redoFrom).
+//
+// On SQLite the computations run guarded, and in the run's own transaction the members'
+// updates are held all the same (myModSF::GuardedHoldScope): each member is stored in a
+// unit of his own, what he held is written by the group's statements before it commits,
+// and what he told the host is kept until then (a question asked at once, the group's
+// statements run first). Should they fail, the group's transaction is rolled back, what
+// its members told dropped, and each is computed again from his record, holding
+// nothing: the refused member meets his statement's failure as he would have alone,
+// and the others are stored. (What was told before a question is told again then.)
 class RunGroup {
 public:
     explicit RunGroup(RunState& run);
@@ -168,6 +177,28 @@ public:
     // reading is listed with `lastMarca`.
     void finish(int32_t lastMarca);
 
+    // Guarded hold (SQLite): every employee computed in the group's transaction, his
+    // record as read, what he told the host, and where the run's list and stored count
+    // stood before him.
+    struct HeldMember {
+        int32_t marca;
+        int32_t row;
+        RecordCopy record;
+        std::vector<hold::HeldHost::Said> said;
+        size_t failuresFrom;
+        int storedFrom;
+    };
+    void holdGuarded() { guarded_ = true; }
+    bool holdsGuarded() const { return guarded_ && myModSF::HoldingGuarded(); }
+    bool holdsMembers() const { return !held_.empty(); }
+    void heldMember(HeldMember&& m) { held_.push_back(std::move(m)); }
+    // The members' held updates written and what they told, told; refused, the group is
+    // computed again.
+    void writeHeldMembers();
+    // What the held members told, told now (a question is asked): should the group be
+    // computed again, they tell it again.
+    void tellHeldMembers();
+
     static int& groupEmployees();
     static void setGroupEmployees(int employees);
 
@@ -206,7 +237,13 @@ private:
     // one is listed where his failure belongs.
     void storeAlone(const std::vector<Staged>& staged);
 
+    // The group's transaction rolled back and its held members computed again, holding
+    // nothing, then committed.
+    void redoHeldMembers();
+
     RunState& run_;
+    bool guarded_ = false;
+    std::vector<HeldMember> held_;
     bool open_ = false;
     bool finished_ = false;
     int64_t openedAt_ = 0;        // on the run's clock (repaintNow)

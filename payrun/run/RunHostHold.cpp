@@ -56,12 +56,38 @@ void replayFirst(std::optional<HostFilter>& filter, int& heard, const std::vecto
 
 HeldHost::HeldHost() : log_(Host().onLog), box_(Host().onMessageBox) {
     Host().onLog = [this](int level, const QString& message, const QString& context) {
-        said_.push_back(Said{false, level, message, context, 0});
+        if (!passing_) {
+            said_.push_back(Said{false, level, message, context, 0});
+        } else if (log_) {
+            log_(level, message, context);
+        }
     };
     Host().onMessageBox = [this](const QString& text, const QString& title, int flags) {
-        said_.push_back(Said{true, 0, text, title, flags});
-        return 1;
+        if (passing_) return box_ ? box_(text, title, flags) : 1;
+        if (!beforeQuestion_ || !myModSF::AsksAnswer(flags)) {
+            said_.push_back(Said{true, 0, text, title, flags});
+            return 1;
+        }
+        passing_ = true;
+        struct Back {
+            bool& passing;
+            ~Back() { passing = false; }
+        } back{passing_};
+        beforeQuestion_();
+        for (const Said& s : said_) {
+            if (s.box) {
+                if (box_) box_(s.text, s.context, s.flags);
+            } else if (log_) {
+                log_(s.level, s.text, s.context);
+            }
+        }
+        said_.clear();
+        return box_ ? box_(text, title, flags) : 1;
     };
+}
+
+HeldHost::HeldHost(std::function<void()> beforeQuestion) : HeldHost() {
+    beforeQuestion_ = std::move(beforeQuestion);
 }
 
 HeldHost::~HeldHost() {

@@ -60,6 +60,9 @@ public:
         int flags;
     };
     HeldHost();
+    // A question (myModSF::AsksAnswer) is asked at once: first `beforeQuestion` runs and
+    // what was kept so far is told, the host heard directly meanwhile.
+    explicit HeldHost(std::function<void()> beforeQuestion);
     ~HeldHost();
     HeldHost(const HeldHost&) = delete;
     HeldHost& operator=(const HeldHost&) = delete;
@@ -71,6 +74,8 @@ private:
     std::function<void(int, const QString&, const QString&)> log_;
     std::function<int(const QString&, const QString&, int)> box_;
     std::vector<Said> said_;
+    std::function<void()> beforeQuestion_;
+    bool passing_ = false;  // the host heard directly (beforeQuestion_)
     bool ended_ = false;
 };
 

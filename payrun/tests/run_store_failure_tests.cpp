@@ -982,7 +982,8 @@ TEST_F(RunStoreFailureTest, AGroupWhoseCommitFailedIsTimedAsNotStored) {
 // from their records (1001 refused, 1002 after him), each's at his own end, with the
 // month read back at his record while he is; 1003's and 1004's with 1005's at the end of
 // theirs. Traced, the members wait for their group's answers alike, their trace's records
-// held with them. On SQLite each employee's at his own end.
+// held with them. On SQLite the untraced run's group holds its members' notices too,
+// until its statements ran; traced, each employee's at his own end.
 TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupIsAnswered) {
     struct Shown {
         QString text, title;
@@ -1042,7 +1043,14 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
     for (const Shown& s : literal) refusedBoxes += s.text.contains(QStringLiteral("Marca=1001")) ? 1 : 0;
     ASSERT_EQ(refusedBoxes, 1);
 
+    // Groups of three: 1000-1002 and 1003-1005 after the fixture's nine. On PostgreSQL
+    // 1000 is answered with his group at 1002, where 1001's refusal has 1001 and 1002
+    // computed again. On SQLite the group holds its members' updates as well: at 1002
+    // its statement is refused, and all three are computed again, each telling his own
+    // at his row; the next group tells its three at its end, 1005.
     const std::vector<int> groupAnswered{1002, 1001, 1002, 1005, 1005, 1005};
+    const std::vector<int> groupAgain{1000, 1001, 1002, 1005, 1005, 1005};
+    // Traced, nothing is held on SQLite: each tells his own at his end.
     const std::vector<int> alone{1000, 1001, 1002, 1003, 1004, 1005};
     for (const auto& [wayName, way] : {std::pair{"untraced", Way::Own}, std::pair{"traced", Way::Traced}}) {
         SCOPED_TRACE(wayName);
@@ -1050,7 +1058,9 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         EXPECT_EQ(texts(out), texts(literal));
         const std::vector<Shown> own = lastDeductions(out);
         ASSERT_EQ(own.size(), size_t(6));
-        const std::vector<int>& expected = stravon::testing::onPostgres() ? groupAnswered : alone;
+        const std::vector<int>& expected = stravon::testing::onPostgres() ? groupAnswered
+                                           : way == Way::Own                ? groupAgain
+                                                                            : alone;
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
     }
 }
