@@ -321,9 +321,10 @@ RunEnd PayRun::Run() {
     std::optional<myModSF::HeldWritesScope> heldWrites;
     if (grouped_ && !DBConn->InTransaction()) heldWrites.emplace();
     // Ungrouped (SQLite), untraced and in the run's own transaction, the group holds them
-    // all the same: refused, it is rolled back and computed again (RunGroup).
+    // all the same: refused, it is rolled back and computed again (RunGroup). Traced, the
+    // store is deferred too, but each member writes his own as the trace lists them.
     std::optional<myModSF::GuardedHoldScope> guardedHold;
-    if (!grouped_ && deferStore() && !plugin_ && !DBConn->InTransaction()) {
+    if (!grouped_ && deferStore() && !modApp::IsTraceOn() && !plugin_ && !DBConn->InTransaction()) {
         heldWrites.emplace();
         guardedHold.emplace();
     }
