@@ -134,10 +134,16 @@ public:
     // True when the unit released without waiting, if any, may be answered together
     // with the next statement: only new savepoints were sent after it.
     bool answerBehind() const;
-    // Reads the answers of what was sent, if anything; raises its failure.
+    // Reads the answers of what was sent, if anything; raises its failure, or that of
+    // a command sent behind a unit that failed (which did not run).
     void settle() {
         answerDeferred();
         if (piping()) syncPipe(0);
+        if (lost_) {
+            const EngineError failure = std::move(*lost_);
+            lost_.reset();
+            throw failure;
+        }
     }
     // The same, giving the failure back instead of raising it.
     std::exception_ptr settleKeepingFailure() {
@@ -183,6 +189,7 @@ public:
     void clear() {
         sent_.clear();
         deferred_.reset();
+        lost_.reset();
     }
 
 private:
@@ -199,6 +206,9 @@ private:
     PGconn* const& conn_;
     std::vector<SentCommand> sent_;
     std::optional<DeferredUnit> deferred_;
+    // The failure of a command sent behind a unit released without waiting that failed,
+    // raised at the next settle; a rollback of the transaction drops it with the rest.
+    std::optional<EngineError> lost_;
     bool syncedAtEnd_ = false;  // a sync follows the last command sent
 };
 
