@@ -512,6 +512,13 @@ public:
         // made for the whole result (hash joins over the month's rows), not for its first
         // rows.
         run("SET cursor_tuple_fraction TO 1");
+        // A prepared statement is planned once, for any values: the server would
+        // otherwise plan each of its first runs for the values given, and every run
+        // after whenever the plan for any values costs more by its estimate, which for
+        // the statements run once an employee (a group's stores, the certificates'
+        // sums) took longer than running them. The program's statements pick rows by
+        // keys and months, whose plans do not turn on the value.
+        if (PQserverVersion(conn_) >= 120000) run("SET plan_cache_mode TO force_generic_plan");
     }
 
 private:
