@@ -111,8 +111,10 @@ public:
     // Reads the answers of the unit released without waiting, if any; on a failure the
     // unit is undone and its caller hears of it, and false is given back. `behind`: the
     // commands sent after the unit and a sync of their own; they ran in the failed
-    // transaction when it failed, and are read and dropped. dropDeferred reads the
-    // unit's answers and forgets them.
+    // transaction when it failed, and are read and dropped. Of the commands sent behind
+    // the unit only new savepoints are begun again (no statement is sent there: it
+    // waits for the unit first); anything else raises at the next settle. dropDeferred
+    // reads the unit's answers and forgets them.
     bool answerDeferred(size_t behind = 0);
     void dropDeferred();
     // One result per command (each followed by the null that ends it, the syncs between
