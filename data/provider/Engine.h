@@ -308,8 +308,9 @@ public:
     // are read before the next command of the session other than a new savepoint. Should
     // one of them have failed, the session goes back to this savepoint there (the unit
     // undone whole, the savepoints begun after it begun again) and `onFailure` hears
-    // the failure, not that command; a rollback of the transaction, or the session's
-    // end, drops it unheard. Where the engine answers at once (SQLite) the release raises
+    // the failure, not that command; a statement sent after it is sent once it is
+    // answered, and so runs after the undo. A rollback of the transaction, or the
+    // session's end, drops it unheard. Where the engine answers at once (SQLite) the release raises
     // as releaseSavepoint does. `onFailure` must not raise.
     virtual void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
         (void)onFailure;

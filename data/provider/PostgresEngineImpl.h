@@ -111,8 +111,10 @@ public:
     // Reads the answers of the unit released without waiting, if any; on a failure the
     // unit is undone and its caller hears of it, and false is given back. `behind`: the
     // commands sent after the unit and a sync of their own; they ran in the failed
-    // transaction when it failed, and are read and dropped. dropDeferred reads the
-    // unit's answers and forgets them.
+    // transaction when it failed, and are read and dropped. Of the commands sent behind
+    // the unit only new savepoints are begun again (no statement is sent there: it
+    // waits for the unit first); anything else raises at the next settle. dropDeferred
+    // reads the unit's answers and forgets them.
     bool answerDeferred(size_t behind = 0);
     void dropDeferred();
     // One result per command (each followed by the null that ends it, the syncs between
@@ -134,10 +136,16 @@ public:
     // True when the unit released without waiting, if any, may be answered together
     // with the next statement: only new savepoints were sent after it.
     bool answerBehind() const;
-    // Reads the answers of what was sent, if anything; raises its failure.
+    // Reads the answers of what was sent, if anything; raises its failure, or that of
+    // a command sent behind a unit that failed (which did not run).
     void settle() {
         answerDeferred();
         if (piping()) syncPipe(0);
+        if (lost_) {
+            const EngineError failure = std::move(*lost_);
+            lost_.reset();
+            throw failure;
+        }
     }
     // The same, giving the failure back instead of raising it.
     std::exception_ptr settleKeepingFailure() {
@@ -183,6 +191,7 @@ public:
     void clear() {
         sent_.clear();
         deferred_.reset();
+        lost_.reset();
     }
 
 private:
@@ -199,6 +208,9 @@ private:
     PGconn* const& conn_;
     std::vector<SentCommand> sent_;
     std::optional<DeferredUnit> deferred_;
+    // The failure of a command sent behind a unit released without waiting that failed,
+    // raised at the next settle; a rollback of the transaction drops it with the rest.
+    std::optional<EngineError> lost_;
     bool syncedAtEnd_ = false;  // a sync follows the last command sent
 };
 
@@ -502,6 +514,13 @@ public:
         // made for the whole result (hash joins over the month's rows), not for its first
         // rows.
         run("SET cursor_tuple_fraction TO 1");
+        // A prepared statement is planned once, for any values: the server would
+        // otherwise plan each of its first runs for the values given, and every run
+        // after whenever the plan for any values costs more by its estimate, which for
+        // the statements run once an employee (a group's stores, the certificates'
+        // sums) took longer than running them. The program's statements pick rows by
+        // keys and months, whose plans do not turn on the value.
+        if (PQserverVersion(conn_) >= 120000) run("SET plan_cache_mode TO force_generic_plan");
     }
 
 private:

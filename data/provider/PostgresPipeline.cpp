@@ -38,6 +38,10 @@ bool succeeded(const PGresult* r) {
 
 void PostgresPipeline::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
     using Kind = SentCommand::Kind;
+    // A unit released without waiting is answered first: should it have failed, what
+    // went behind it would meet the failed transaction, and only new savepoints are
+    // begun again after it is undone.
+    answerDeferred();
     if (engine_.bare_) {
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
@@ -269,11 +273,26 @@ bool PostgresPipeline::answerDeferred(size_t behind) {
     const std::vector<SentCommand> later = std::move(sent_);
     sent_.clear();
     const EngineError failure = engine_.error(failed < results.size() ? results[failed]->get() : nullptr);
+    std::vector<std::unique_ptr<Result>> laterResults;
     if (behind > 0)
-        readToSync(behind);
+        laterResults = readToSync(behind);
     else if (!later.empty() && pipelineSync())
-        readToSync(later.size());
+        laterResults = readToSync(later.size());
     PQexitPipelineMode(conn_);
+    // Anything else sent behind it did not run either, and cannot be sent again: its
+    // failure is told at the next wait, never passed over.
+    const SentCommand* lost = nullptr;
+    for (size_t i = 0; i < later.size() && !lost; ++i) {
+        if (later[i].kind == SentCommand::Kind::Savepoint && !later[i].text.isEmpty()) continue;
+        lost = &later[i];
+        PGresult* r = i < laterResults.size() ? laterResults[i]->get() : nullptr;
+        if (!lost_)
+            lost_ = r && !succeeded(r) ? engine_.error(r)
+                                       : stateError("25P02", QStringLiteral("A statement sent after a unit of work "
+                                                                            "that failed did not run."));
+    }
+    for (const SentCommand& c : later)
+        if (c.bare) engine_.bareFailure(c.mark);
     if (PQstatus(conn_) == CONNECTION_OK) {
         const QByteArray undo = "ROLLBACK TO SAVEPOINT " + unit.savepoint + "; RELEASE SAVEPOINT " + unit.savepoint;
         Result r(PQexec(conn_, undo.constData()));
@@ -287,6 +306,7 @@ bool PostgresPipeline::answerDeferred(size_t behind) {
     }
     for (const SentCommand* c : answered)
         if (c->beforeAnswer) c->beforeAnswer();
+    if (lost && lost->beforeAnswer) lost->beforeAnswer();
     if (unit.onFailure) unit.onFailure(failure);
     return false;
 }

@@ -489,6 +489,29 @@ TEST_F(EngineTest, PostgresTransactionSettingsRunAsTheTransactionsFirstStatement
     db->commit();
 }
 
+// The planner's settings of the program's sessions, as the session begins and after a
+// transaction that changed them and was rolled back (the session's own stand): a plan
+// for each run's values would cost the statements run once an employee more in
+// planning than in running.
+TEST_F(EngineTest, PostgresSessionsPlanPreparedStatementsOnceForAnyValues) {
+    if (!onPostgres()) GTEST_SKIP() << "a setting of the server's sessions";
+    const struct {
+        const char* setting;
+        const char* value;
+    } settings[] = {{"plan_cache_mode", "force_generic_plan"}, {"cursor_tuple_fraction", "1"}, {"jit", "off"}};
+    const auto check = [&] {
+        for (const auto& s : settings)
+            EXPECT_EQ(scalar(QStringLiteral("SELECT current_setting('%1')").arg(QLatin1String(s.setting))).toText(),
+                      QLatin1String(s.value))
+                << s.setting;
+    };
+    check();
+    db->beginTransaction();
+    run(QStringLiteral("SET plan_cache_mode TO auto"));
+    db->rollback();
+    check();
+}
+
 TEST_F(EngineTest, TransactionCommandsOutOfPlaceAreRefused) {
     EXPECT_EQ(stateOf([&] { db->commit(); }), QStringLiteral("25P01"));
     EXPECT_EQ(stateOf([&] { db->rollback(); }), QStringLiteral("25P01"));
