@@ -107,6 +107,74 @@ QString textArray(const std::vector<Value>& values) {
     return text + QLatin1Char('}');
 }
 
+// The rows of a column, each once with its last value, in the order first held.
+using HeldRows = std::vector<std::pair<Value, Value>>;
+
+HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
+    HeldRows rows;
+    std::map<double, size_t> at;
+    for (const HeldWrites* m : members)
+        for (const HeldWrite& w : *m) {
+            if (w.column != c) continue;
+            const auto [it, fresh] = at.emplace(w.key.toDouble(), rows.size());
+            if (fresh)
+                rows.emplace_back(w.key, w.value);
+            else
+                rows[it->second].second = w.value;
+        }
+    return rows;
+}
+
+// The debts' planned and paid instalments in one statement, on PostgreSQL: UPDATE pDatorii
+// SET Rata_Plan=CASE WHEN v.p=1 THEN v.a ELSE pDatorii.Rata_Plan END, Rata_Plat=(the same
+// of v.q, v.b) FROM unnest(?::bigint[],?::integer[],?::numeric[],?::integer[],?::numeric[])
+// AS v(k,p,a,q,b) WHERE pDatorii.IdDato=v.k: a row keeps the column none of the members
+// held for it. Sent, answered with the caller's next wait.
+void sendDebts(const HeldRows& plans, const HeldRows& paid) {
+    std::vector<Value> keys, planned, plan, payed, pay;
+    std::map<double, size_t> at;
+    const auto rowOf = [&](const Value& key) {
+        const auto [it, fresh] = at.emplace(key.toDouble(), keys.size());
+        if (fresh) {
+            keys.push_back(key);
+            for (std::vector<Value>* flags : {&planned, &payed}) flags->emplace_back(int32_t(0));
+            for (std::vector<Value>* values : {&plan, &pay}) values->push_back(Value::null());
+        }
+        return it->second;
+    };
+    for (const auto& [key, value] : plans) {
+        const size_t r = rowOf(key);
+        planned[r] = Value(int32_t(1));
+        plan[r] = value;
+    }
+    for (const auto& [key, value] : paid) {
+        const size_t r = rowOf(key);
+        payed[r] = Value(int32_t(1));
+        pay[r] = value;
+    }
+    const ColumnPlace& planPlace = placeOf(HeldColumn::DebtPlan);
+    const ColumnPlace& paidPlace = placeOf(HeldColumn::DebtPaid);
+    const QString table = QStringLiteral("p") + QLatin1String(planPlace.table);
+    const auto set = [&table](const ColumnPlace& place, const char* flag, const char* value) {
+        return QLatin1String(place.column) + QStringLiteral("=CASE WHEN v.") + QLatin1String(flag) +
+               QStringLiteral("=1 THEN v.") + QLatin1String(value) + QStringLiteral(" ELSE ") + table +
+               QLatin1Char('.') + QLatin1String(place.column) + QStringLiteral(" END");
+    };
+    const QString number = QLatin1String(planPlace.valueType);
+    const QString text =
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set(planPlace, "p", "a") + QLatin1Char(',') +
+        set(paidPlace, "q", "b") + QStringLiteral(" FROM ") +
+        stravon::Dialect::ArrayRows(*DBConn, {QStringLiteral("bigint"), QStringLiteral("integer"), number,
+                                              QStringLiteral("integer"), number}) +
+        QStringLiteral(" AS v(k,p,a,q,b) WHERE ") + table + QLatin1Char('.') + QLatin1String(planPlace.key) +
+        QStringLiteral("=v.k");
+    const auto st = stravon::Kept(DBConn, text);
+    st->BindAll({Value(stravon::Dialect::ArrayText(keys)), Value(stravon::Dialect::ArrayText(planned)),
+                 Value(stravon::Dialect::ArrayText(plan)), Value(stravon::Dialect::ArrayText(payed)),
+                 Value(stravon::Dialect::ArrayText(pay))});
+    st->Send();
+}
+
 }  // namespace
 
 HeldWritesScope::HeldWritesScope() {
@@ -185,19 +253,20 @@ void SendHeldNow() {
 void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
     const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     bool sent = false;
+    std::vector<HeldRows> columns;
+    for (const HeldColumn c : kColumns) columns.push_back(rowsOf(members, c));
+    // On PostgreSQL the debts' planned and paid instalments go in one statement, in the
+    // planned ones' place: each debt row gets one new version, not one a column.
+    const bool debtsTogether =
+        postgres && !columns[int(HeldColumn::DebtPlan)].empty() && !columns[int(HeldColumn::DebtPaid)].empty();
     for (const HeldColumn c : kColumns) {
-        // The rows of the column, each once with its last value, in the order first held.
-        std::vector<std::pair<Value, Value>> rows;
-        std::map<double, size_t> at;
-        for (const HeldWrites* m : members)
-            for (const HeldWrite& w : *m) {
-                if (w.column != c) continue;
-                const auto [it, fresh] = at.emplace(w.key.toDouble(), rows.size());
-                if (fresh)
-                    rows.emplace_back(w.key, w.value);
-                else
-                    rows[it->second].second = w.value;
-            }
+        const HeldRows& rows = columns[int(c)];
+        if (debtsTogether && c == HeldColumn::DebtPlan) {
+            sendDebts(rows, columns[int(HeldColumn::DebtPaid)]);
+            sent = true;
+            continue;
+        }
+        if (debtsTogether && c == HeldColumn::DebtPaid) continue;
         const ColumnPlace& place = placeOf(c);
         if (postgres && !rows.empty()) {
             std::vector<Value> keys, written;

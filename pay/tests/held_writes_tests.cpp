@@ -51,7 +51,9 @@ protected:
 // Two members: Popescu's leave profile, his debt's instalment planned twice (the second
 // counts) and paid; Ionescu's leave profile, his debt's instalment paid, his dependants'
 // count. Vip holds nothing. Four columns held, each with at most 256 rows: four
-// statements, whatever the members' number.
+// statements, whatever the members' number; on PostgreSQL three, the debts' two columns
+// written by one statement, in which Ionescu's debt keeps the planned instalment nobody
+// held.
 TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARowCounting) {
     const Value popescuDebt = addDebt(kMarcaPopescu);
     const Value ionescuDebt = addDebt(kMarcaIonescu);
@@ -72,7 +74,7 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
         HeldWrite{HeldColumn::Dependants, Value(kMarcaIonescu), Value(int16_t(2))},
     };
     const HeldWrites vip;
-    EXPECT_EQ(written({&popescu, &ionescu, &vip}), 4);
+    EXPECT_EQ(written({&popescu, &ionescu, &vip}), stravon::testing::onPostgres() ? 3 : 4);
 
     struct Case {
         const char* what;

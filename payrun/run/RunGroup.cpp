@@ -17,7 +17,6 @@ namespace ModSQLs = staff::ModSQLs;
 using hold::hearDirect;
 using hold::HeldLine;
 using runsupport::elapsedMs;
-using runsupport::kRepaintMs;
 using runsupport::repaintNow;
 
 RunGroup::RunGroup(RunState& run) : run_(run) {
@@ -181,9 +180,9 @@ void RunGroup::writeKept() {
 }
 
 void RunGroup::commitWhenDue() {
-    if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kRepaintMs))
+    if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kGroupMostMs))
         flush();
-    if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kRepaintMs) commit();
+    if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kGroupMostMs) commit();
 }
 
 void RunGroup::beginStaging() {

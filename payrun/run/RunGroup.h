@@ -28,10 +28,14 @@ class EngineJournal;
 namespace corvalt::payrun {
 
 // The employees stored one after the other share a transaction, committed every
-// kGroupEmployees employees or kRepaintMs milliseconds of the run's clock: each employee stays whole
-// or goes whole in a savepoint of his own within it, and a commit per employee
-// would cost more than his computation. A commit that fails lists every employee
-// of its group as not stored.
+// kGroupEmployees employees, or after kGroupMostMs milliseconds of the run's clock on a
+// machine so slow that a group would hold the other clerks' writes longer: each employee
+// stays whole or goes whole in a savepoint of his own within it, and a commit per
+// employee would cost more than his computation. The group is not paced by the
+// repaints: a busy machine makes as many groups as an idle one, each paying its
+// statements and its commit once, and the status, the bar and a cancel (heard between
+// two employees) answer as ever. A commit that fails lists every employee of its group
+// as not stored.
 //
 // A store the server has not answered yet (DBSavepoint::ReleaseDeferred) refers to
 // the run and to its group: the group is the run's for as long as it lives, and
@@ -215,6 +219,9 @@ private:
     int32_t workingMonth_ = 0;
 
     static constexpr int kGroupEmployees = 200;
+    // A group of kGroupEmployees takes some 30-60 ms here; a machine twenty times slower
+    // still commits once a second.
+    static constexpr int64_t kGroupMostMs = 1000;
     static inline const QString kGroupUndone =
         QStringLiteral("Recalculul s-a oprit cu o eroare; grupul salariatului nu a fost salvat");
     struct Staged {

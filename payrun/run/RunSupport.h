@@ -11,8 +11,8 @@
 
 namespace corvalt::payrun::runsupport {
 
-// The status text and the bar are repainted, and a group committed, at most every
-// this many milliseconds of the repaints' clock.
+// The status text and the bar are repainted at most every this many milliseconds of
+// the repaints' clock.
 inline constexpr int64_t kRepaintMs = 100;
 
 // "p" or "pArh" before a month table's name.

@@ -298,6 +298,35 @@ TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthe
     }
 }
 
+// A group is committed when it is full, however fast the run's clock goes by: a busy
+// machine makes no more groups than an idle one. The clock here moves on by a fixed
+// stretch at each reading; the run reads it a few times an employee (the status's and
+// the bar's repaints, the group's opening and its check after him). At 30 ms a reading
+// a group of three is read some 10-15 times, 300-450 ms, under the 1,000 ms a group may
+// last: 9 employees make three full groups (paced by the repaints' 100 ms they came to
+// one or two employees each). At 1,200 ms a reading the group's first check after its
+// opening is 1,200 ms or more on, past those 1,000 ms: each employee is a group of his
+// own, so that a machine that slow holds the other clerks' writes no longer than that.
+// Either way every employee is stored as in the run with time standing still.
+TEST_F(RunStoreFailureTest, AGroupIsCommittedFullWhateverThePaceOfTheRunsClock) {
+    const Outcome reference = runWith({}, Way::Own);
+    ASSERT_EQ(reference.groups, (std::vector<int>{3, 3, 3}));
+    struct PaceCase {
+        int64_t msAReading;
+        std::vector<int> groups;
+    };
+    for (const PaceCase& c : {PaceCase{30, {3, 3, 3}}, PaceCase{1200, {1, 1, 1, 1, 1, 1, 1, 1, 1}}}) {
+        SCOPED_TRACE(c.msAReading);
+        const Outcome out = runWith({}, Way::Own, nullptr, QStringLiteral("pExtensii"), [&c] {
+            PayRun::SetRepaintClock([step = c.msAReading, now = int64_t(0)]() mutable { return now += step; });
+        });
+        EXPECT_TRUE(out.failures.isEmpty()) << out.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(out.groups, c.groups);
+        EXPECT_EQ(out.stored, kEmployees.size());
+        EXPECT_EQ(out.rows, reference.rows);
+    }
+}
+
 // An error that leaves the run just after a refused store: the refused employee is
 // heard and listed, the rest of his group goes with the group's rollback and is
 // listed as not stored, the groups committed before keep their rows.
