@@ -26,6 +26,7 @@
 #include "paysums/frmC_PrelPrem.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/Answers.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/OtherProgram.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
