@@ -99,15 +99,8 @@ DebtsCopy& debtsCopy() {
 }
 
 // The debts of the employees after the current one, read with his in one statement
-// for a stretch of the employees who have debts; each employee's rows are handed out
-// once, for his computation, and a later computation of him reads them again.
-struct DebtsStretch {
-    DebtsContext context;
-    int64_t from = 1;
-    int64_t to = 0;  // below `from`: nothing read
-    std::map<int32_t, std::vector<DebtRow>> rows;
-    bool unusable = false;
-};
+// for a stretch of the employees who have debts.
+using DebtsStretch = EmployeeStretch<DebtsContext, std::vector<DebtRow>>;
 
 DebtsStretch& debtsStretch() {
     static DebtsStretch s;
@@ -124,45 +117,30 @@ DebtsContext copyContext(const MonthParams& p) {
 // his own statement's order; false where the stretch does not hold them (not read, a
 // row whose IdDato is no number, handed out before), and his own statement reads them.
 bool stretchRows(const MonthParams& p, int32_t marca, const DebtsContext& context, std::vector<DebtRow>& rows) {
-    DebtsStretch& s = debtsStretch();
     DebtsContext within = context;
     within.scope = CurrentScope();
-    if (s.context == within && s.unusable) return false;
-    if (s.context != within || marca < s.from || marca > s.to) {
-        s = DebtsStretch();
-        s.context = within;
-        const std::optional<int32_t> last = LastWithRows(p, EmployeeTable::Debts, marca, kDebtsStretch);
-        if (!last) return false;
-        try {
+    std::optional<std::vector<DebtRow>> held = debtsStretch().take(
+        p, EmployeeTable::Debts, kDebtsStretch, within, marca,
+        [&](int32_t from, int32_t to, std::map<int32_t, std::vector<DebtRow>>& byEmployee) {
             const auto st = stravon::Kept(
                 DBConn, QStringLiteral("SELECT Da.Marca,") + debtColumns() + QStringLiteral(" FROM ") + debtsFrom() +
                             QStringLiteral("Da.Marca>=? AND Da.Marca<=? ORDER BY Da.Marca,Da.Secv,Da.Cod_Dato,"
                                            "Da.Cod_Bene,Da.IdDato"));
             std::vector<Value> values = monthKeys(p);
-            values.emplace_back(marca);
-            values.emplace_back(*last);
+            values.emplace_back(from);
+            values.emplace_back(to);
             std::vector<int32_t> refused;
             for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
                 stravon::DBFields& f = *rs->Fields();
                 const int32_t who = f.Item(0)->Value().toInt32();
                 DebtRow r;
                 if (!readDebtRow(f, 1, r)) refused.push_back(who);
-                s.rows[who].push_back(std::move(r));
+                byEmployee[who].push_back(std::move(r));
             }
-            for (const int32_t who : refused) s.rows.erase(who);
-        } catch (const corvalt::Error&) {
-            // The employees' own statements are sent, and report a failure they meet.
-            s.rows.clear();
-            s.unusable = true;
-            return false;
-        }
-        s.from = marca;
-        s.to = *last;
-    }
-    const auto it = s.rows.find(marca);
-    if (it == s.rows.end()) return false;
-    rows = std::move(it->second);
-    s.rows.erase(it);
+            for (const int32_t who : refused) byEmployee.erase(who);
+        });
+    if (!held) return false;
+    rows = std::move(*held);
     return true;
 }
 

@@ -12,13 +12,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
 
 #include "pay/ModSF.h"
+#include "platform/value/Error.h"
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
 
@@ -51,6 +54,53 @@ bool HasNoRows(const MonthParams& p, EmployeeTable table, int32_t marca);
 // far as the stretch HasNoRows read tells: the employees with rows between `marca` and
 // it are those it names. nullopt where nothing is known or `marca` has no rows.
 std::optional<int32_t> LastWithRows(const MonthParams& p, EmployeeTable table, int32_t marca, int count);
+
+// The rows of a table of the employees after the current one, read with his in one
+// statement for a stretch of the employees who have rows there (as LastWithRows
+// tells): each employee's rows are handed out once, for his first computation, and a
+// later computation of him reads them by his own statement. A read that failed leaves
+// the stretch unusable within its context: the employees' own statements are sent,
+// and report the failure they meet. `Context` names what a stretch was read for (its
+// month, connection and scope of employees' rows).
+template <class Context, class Rows>
+class EmployeeStretch {
+public:
+    // The employee's rows, nullopt where the stretch does not hold them. `read(from, to,
+    // byEmployee)` reads the rows of the employees `from` to `to` into `byEmployee`,
+    // throwing corvalt::Error when it fails.
+    template <class Read>
+    std::optional<Rows> take(const MonthParams& p, EmployeeTable table, int count, const Context& within,
+                             int32_t marca, Read&& read) {
+        if (context_ == within && unusable_) return std::nullopt;
+        if (context_ != within || marca < from_ || marca > to_) {
+            *this = EmployeeStretch();
+            context_ = within;
+            const std::optional<int32_t> last = LastWithRows(p, table, marca, count);
+            if (!last) return std::nullopt;
+            try {
+                read(marca, *last, rows_);
+            } catch (const corvalt::Error&) {
+                rows_.clear();
+                unusable_ = true;
+                return std::nullopt;
+            }
+            from_ = marca;
+            to_ = *last;
+        }
+        const auto it = rows_.find(marca);
+        if (it == rows_.end()) return std::nullopt;
+        std::optional<Rows> handed(std::move(it->second));
+        rows_.erase(it);
+        return handed;
+    }
+
+private:
+    Context context_{};
+    int64_t from_ = 1;
+    int64_t to_ = 0;  // below `from_`: nothing read
+    std::map<int32_t, Rows> rows_;
+    bool unusable_ = false;
+};
 
 // The value of `expression` on the employee's row of `table` (a table of at most one
 // row per employee and keys), its rows chosen by `where` ("Cod_Unit=?", markers for

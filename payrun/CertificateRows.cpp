@@ -8,7 +8,6 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
-#include "platform/value/Error.h"
 #include "shell/Globals.h"
 
 namespace corvalt::payrun::myModSF {
@@ -33,14 +32,7 @@ struct Context {
     bool operator==(const Context&) const = default;
 };
 
-struct Stretch {
-    Context context;
-    int64_t from = 1;
-    int64_t to = 0;  // below `from`: nothing read
-    std::shared_ptr<stravon::DBRecordset> rs;
-    std::map<int32_t, std::vector<int32_t>> rows;  // by employee, his rows' positions
-    bool unusable = false;
-};
+using Stretch = rows::EmployeeStretch<Context, CertificateRows>;
 
 Stretch& stretch() {
     static Stretch s;
@@ -55,36 +47,20 @@ std::optional<CertificateRows> StretchCertificates(const MonthParams& p, const Q
     const int32_t marca = keys[3].toInt32();
     const Context within{table, keys[0].toInt32(), keys[1].toInt32(), keys[2].toInt32(), DBConn.get(),
                          rows::CurrentScope()};
-    Stretch& s = stretch();
-    if (s.context == within && s.unusable) return std::nullopt;
-    if (s.context != within || marca < s.from || marca > s.to) {
-        s = Stretch();
-        s.context = within;
-        const std::optional<int32_t> last =
-            rows::LastWithRows(p, rows::EmployeeTable::SickLeave, marca, kCertificatesStretch);
-        if (!last) return std::nullopt;
-        try {
+    return stretch().take(
+        p, rows::EmployeeTable::SickLeave, kCertificatesStretch, within, marca,
+        [&](int32_t from, int32_t to, std::map<int32_t, CertificateRows>& byEmployee) {
             const auto st = stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + table +
                                                       QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
                                                                      "Marca>=? AND Marca<=? ORDER BY Marca,Id_FB"));
-            s.rs = st->Query({keys[0], keys[1], keys[2], Value(marca), Value(*last)});
-            for (; s.rs && !s.rs->Eof(); s.rs->MoveNext())
-                s.rows[s.rs->Fields()->Item("Marca")->Value().toInt32()].push_back(s.rs->RecNo());
-        } catch (const corvalt::Error&) {
-            // The employees' own statements are sent, and report a failure they meet.
-            s.rows.clear();
-            s.rs.reset();
-            s.unusable = true;
-            return std::nullopt;
-        }
-        s.from = marca;
-        s.to = *last;
-    }
-    const auto it = s.rows.find(marca);
-    if (it == s.rows.end() || !s.rs) return std::nullopt;
-    CertificateRows handed{s.rs, std::move(it->second)};
-    s.rows.erase(it);
-    return handed;
+            const std::shared_ptr<stravon::DBRecordset> rs =
+                st->Query({keys[0], keys[1], keys[2], Value(from), Value(to)});
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                CertificateRows& his = byEmployee[rs->Fields()->Item("Marca")->Value().toInt32()];
+                his.rs = rs;
+                his.rows.push_back(rs->RecNo());
+            }
+        });
 }
 
 }  // namespace corvalt::payrun::myModSF
