@@ -128,13 +128,17 @@ TEST_F(RunRuleReadsTest, TheCertificatesOfAStretchOfEmployeesAreOneRead) {
     EXPECT_EQ(stored(), grouped);
 }
 
-// The sums after the amounts, in the detailed mode with every kind on, are made from the
-// certificates the stretch read and the run wrote. Against the plain mode with the sums
-// off (its sums of all and of child care read for the stretch, 2):
-//   the stretch's certificates 1 + one update a certificate 8 = 9, that is 7 more,
-// where a read of the sums for each of the six employees with certificates sent 13
-// more. The certificates cover what the sums' filters tell apart; the stored rows are
-// those of the literal mode, where each sum is read by its own statement:
+// The sums after the amounts, with every kind on, are made from the certificates the
+// stretch read (and in the detailed mode the amounts the run wrote on them). Against the
+// plain mode with the sums off (its sums of all and of child care read for the stretch,
+// 2):
+//   detailed: the stretch's certificates 1 + one update a certificate 8 = 9, 7 more,
+//             where a read of the sums for each of the six employees with certificates
+//             sent 13 more;
+//   plain:    the two sums' reads 2 + the stretch's certificates 1 = 3, 1 more, where
+//             a read for each of the six sent 6 more.
+// The certificates cover what the sums' filters tell apart; the stored rows are those of
+// the literal mode, where each sum is read by its own statement:
 //   1st: continues a certificate of May 2018, before both rules' months: the old rules;
 //   2nd: code 08 continuing one of August 2018, after July but before October 2018, the
 //        month its code's rules begin: the old rules;
@@ -207,14 +211,22 @@ TEST_F(RunRuleReadsTest, TheSumsAfterTheAmountsComeFromTheStretchsCertificates) 
     GCf_CuDetFB = 0;
     statements();
     const int64_t plain = statements();
-    GCf_CuDetFB = 1;
-    certificateSums(true);
-    statements();
-    EXPECT_LE(statements() - plain, 7);
-    const QStringList kept = stored();
-    payrun::PayRun::SetLiteralMode(true);
-    statements();
-    EXPECT_EQ(stored(), kept);
+    const struct {
+        int16_t detailed;
+        int64_t more;
+    } modes[] = {{1, 7}, {0, 1}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.detailed);
+        GCf_CuDetFB = mode.detailed;
+        certificateSums(true);
+        payrun::PayRun::SetLiteralMode(false);
+        statements();
+        EXPECT_LE(statements() - plain, mode.more);
+        const QStringList kept = stored();
+        payrun::PayRun::SetLiteralMode(true);
+        statements();
+        EXPECT_EQ(stored(), kept);
+    }
 }
 
 }  // namespace
