@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -74,6 +75,43 @@ Currency whole(double v) {
 
 struct CombinedSums;
 
+// A certificate as the reads after the amounts' writing find it: its row as the run read
+// it with those of his stretch, and over it what the run wrote on it. `initial`: for a
+// continuation (InContin 1), whether the certificate it continues is dated before July
+// 2018, and before October 2018, as the stretch's read found them.
+struct HeldCertificate {
+    Value codBoala, aviz, inContin, anul, luna, codIAS, dSfFB;
+    Value zbCal, zbLNp, zbu, zba, lbu, lba, lbuDif, lbaDif;
+    bool initial[2] = {false, false};
+    // The columns held, by their names.
+    static const std::vector<std::pair<QString, Value HeldCertificate::*>>& columns();
+    // The value of a column named in any case; null for a column not held.
+    const Value* column(const QString& name) const;
+    Value* column(const QString& name) { return const_cast<Value*>(std::as_const(*this).column(name)); }
+};
+
+const std::vector<std::pair<QString, Value HeldCertificate::*>>& HeldCertificate::columns() {
+    using H = HeldCertificate;
+    static const std::vector<std::pair<QString, Value H::*>> all{
+        {QStringLiteral("CodBoala"), &H::codBoala}, {QStringLiteral("Aviz"), &H::aviz},
+        {QStringLiteral("InContin"), &H::inContin}, {QStringLiteral("Anul"), &H::anul},
+        {QStringLiteral("Luna"), &H::luna},         {QStringLiteral("CodIAS"), &H::codIAS},
+        {QStringLiteral("D_SfFB"), &H::dSfFB},      {QStringLiteral("ZBCal"), &H::zbCal},
+        {QStringLiteral("ZBLNp"), &H::zbLNp},       {QStringLiteral("ZBU"), &H::zbu},
+        {QStringLiteral("ZBA"), &H::zba},           {QStringLiteral("LBU"), &H::lbu},
+        {QStringLiteral("LBA"), &H::lba},           {QStringLiteral("LBU_diferente"), &H::lbuDif},
+        {QStringLiteral("LBA_diferente"), &H::lbaDif}};
+    return all;
+}
+
+const Value* HeldCertificate::column(const QString& name) const {
+    for (const auto& [columnName, member] : columns())
+        if (name.compare(columnName, Qt::CaseInsensitive) == 0) return &(this->*member);
+    return nullptr;
+}
+
+using HeldCertificates = std::vector<HeldCertificate>;
+
 // The employee's certificates of the month: the filter and its four values.
 struct Scope {
     const MonthParams& p;
@@ -85,6 +123,10 @@ struct Scope {
     // In the payroll run, the sums the computation reads once the certificates' amounts
     // are written, read together in one statement (CombinedSums); null: each is read alone.
     std::shared_ptr<const CombinedSums> combined;
+    // In the payroll run, his certificates as read with his stretch and written since:
+    // the sums after the amounts' writing are made from them (CombinedSums). Null where
+    // his own statement read them.
+    std::shared_ptr<const HeldCertificates> held;
     static constexpr const char* kWhere = " WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?";
 };
 
@@ -209,18 +251,48 @@ std::optional<Sums> stretchSums(const Scope& s, bool childCare) {
 }
 
 
+QString stretchColumns(const MonthParams& p);
+
+// A certificate of the rows a stretch read, as they stand.
+HeldCertificate heldOf(const std::shared_ptr<stravon::DBRecordset>& rs, bool initials) {
+    HeldCertificate c;
+    for (const auto& [name, member] : HeldCertificate::columns()) c.*member = rs->Fields()->Item(name)->Value();
+    if (initials)
+        for (int k = 0; k < 2; ++k)
+            c.initial[k] = num(rs->Fields()->Item(QStringLiteral("Initial%1").arg(k))->Value()) != 0;
+    return c;
+}
+
+// The employee's certificates of his stretch, as they stand; null where the stretch
+// does not hold them.
+std::shared_ptr<const HeldCertificates> heldCertificates(const Scope& s) {
+    const QString columns = stretchColumns(s.p);
+    const std::optional<CertificateRows> kept = StretchCertificates(s.p, s.table, s.keys, columns);
+    if (!kept) return nullptr;
+    auto held = std::make_shared<HeldCertificates>();
+    for (const int32_t row : kept->rows) {
+        kept->rs->setRecNo(row);
+        held->push_back(heldOf(kept->rs, !columns.isEmpty()));
+    }
+    return held;
+}
+
 // ---- Step 1: each certificate, detailed mode ----
 
-void certificateAmounts(const Scope& s) {
+// Writes each certificate's amounts; gives the certificates as written where his
+// stretch held them (null where his own statement read them).
+std::shared_ptr<const HeldCertificates> certificateAmounts(const Scope& s) {
     const auto read =
         stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + s.table + QLatin1String(Scope::kWhere) +
                                   QStringLiteral(" ORDER BY Id_FB"));
     read->BindAll(s.keys);
     modApp::WriteExecLog(*read);
-    if (s.none) return;
+    if (s.none) return nullptr;
     // In the payroll run his rows come with those of the employees after him.
-    const std::optional<CertificateRows> kept = StretchCertificates(s.p, s.table, s.keys);
+    const QString columns = stretchColumns(s.p);
+    const std::optional<CertificateRows> kept = StretchCertificates(s.p, s.table, s.keys, columns);
     const std::shared_ptr<stravon::DBRecordset> rs = kept ? kept->rs : read->Query();
+    const auto held = kept ? std::make_shared<HeldCertificates>() : nullptr;
     const bool external = s.p.CuPontZi > 0 && num(s.p.ModCReal) == 252;
     size_t next = 0;  // of his kept rows
     auto at = [&] {
@@ -241,9 +313,12 @@ void certificateAmounts(const Scope& s) {
         const QString stored = field(rs, "CodIAS").toText().trimmed();
         QStringList set;
         std::vector<Value> values;
+        HeldCertificate* written = held ? &held->emplace_back(heldOf(rs, !columns.isEmpty())) : nullptr;
         auto add = [&](const char* assignment, const Value& v) {
             set << QLatin1String(assignment);
             values.push_back(v);
+            if (written)
+                if (Value* c = written->column(QString::fromLatin1(assignment).chopped(2))) *c = v;
         };
         if (stored.isEmpty()) {
             // Only completed: its amounts follow on the next run.
@@ -305,6 +380,7 @@ void certificateAmounts(const Scope& s) {
             upd->Execute();
         }
     }
+    return held;
 }
 
 // ---- Step 5: the pension contribution on sick-leave days ----
@@ -322,31 +398,89 @@ QString typeFilter(const MonthParams& p) {
                           : QStringLiteral(" AND pfb.CodBoala NOT IN (6,8,11)");
 }
 
+// The months the rules of 2018 begin in: July for most codes, October for the codes 08,
+// 09, 15, 91.
+constexpr int kRulesFrom[2] = {201807, 201810};
+const QStringList kLaterCodes{QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("15"), QStringLiteral("91")};
+
+// A certificate (pfb) continues one dated before `before` (a period).
+QString initialBefore(int before) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM V_CorvaltPrinting_AllpFoiBoala v WHERE v.Cod_Unit=pfb.Cod_Unit "
+                          "AND v.Marca=pfb.Marca AND v.Se_CCM=pfb.Se_CCMi AND v.Nr_CCM=pfb.Nr_CCMi AND "
+                          "(v.Anul*100+v.Luna)<%1)")
+        .arg(before);
+}
+
 // Which rules a certificate keeps: those from July 2018 (October 2018 for the codes
 // 08, 09, 15, 91), unless it continues a certificate dated before that.
 QString ruleFilter(bool newRules) {
     const QString period = QStringLiteral("(pfb.Anul*100+pfb.Luna)");
     const QString codes = QStringLiteral("COALESCE(pfb.CodIAS,'') IN ('08','09','15','91')");
-    auto initial = [&](int before) {
-        return QStringLiteral("EXISTS (SELECT 1 FROM V_CorvaltPrinting_AllpFoiBoala v WHERE v.Cod_Unit=pfb.Cod_Unit "
-                              "AND v.Marca=pfb.Marca AND v.Se_CCM=pfb.Se_CCMi AND v.Nr_CCM=pfb.Nr_CCMi AND "
-                              "(v.Anul*100+v.Luna)<%1)")
-            .arg(before);
-    };
     auto kind = [&](bool listed, int from) {
         const QString which = listed ? codes : QStringLiteral("NOT ") + codes;
         if (newRules)
             return QStringLiteral("(%1 AND %2>=%3 AND (COALESCE(pfb.InContin,0)=0 OR (pfb.InContin=1 AND NOT %4)))")
                 .arg(which, period)
                 .arg(from)
-                .arg(initial(from));
+                .arg(initialBefore(from));
         return QStringLiteral("(%1 AND (%2<%3 OR (%2>=%3 AND pfb.InContin=1 AND %4)))")
             .arg(which, period)
             .arg(from)
-            .arg(initial(from));
+            .arg(initialBefore(from));
     };
-    return QStringLiteral(" AND (") + kind(false, 201807) + QStringLiteral(" OR ") + kind(true, 201810) +
-           QStringLiteral(")");
+    return QStringLiteral(" AND (") + kind(false, kRulesFrom[0]) + QStringLiteral(" OR ") +
+           kind(true, kRulesFrom[1]) + QStringLiteral(")");
+}
+
+// Whether the pension sums split the certificates by the rules of 2018.
+bool pensionSplit(const MonthParams& p) {
+    return p.monthKey() >= kKeyJanuary2018 && p.OUG8 == 1;
+}
+
+// The columns the run reads with a stretch's certificates for the filters of the sums
+// it makes from them: for a continuation, whether the certificate it continues is
+// older than each of the rules' months (HeldCertificate::initial).
+QString stretchColumns(const MonthParams& p) {
+    if (p.FBdAsS < 1 || !pensionSplit(p)) return QString();
+    QString columns;
+    for (int k = 0; k < 2; ++k)
+        columns += QStringLiteral(", CASE WHEN pfb.InContin=1 AND %1 THEN 1 ELSE 0 END AS \"Initial%2\"")
+                       .arg(initialBefore(kRulesFrom[k]))
+                       .arg(k);
+    return columns;
+}
+
+// The filters above on a held certificate. A comparison with a null is not true, as in
+// the statement (whose filters negate no comparison that may be null).
+bool isIn(const Value& v, std::initializer_list<int> set) {
+    return !v.isNull() && !v.isEmpty() && std::find(set.begin(), set.end(), int(num(v))) != set.end();
+}
+bool isNotIn(const Value& v, std::initializer_list<int> set) {
+    return !v.isNull() && !v.isEmpty() && !isIn(v, set);
+}
+
+bool typeHolds(const MonthParams& p, const HeldCertificate& c) {
+    if (p.CuDetFB > 0)
+        return (p.iCop2DTM > 0 ? isIn(c.codBoala, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                   20, 21, 22, 23})
+                               : isIn(c.codBoala, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                   19, 20, 21, 22, 23})) &&
+               isIn(c.aviz, {0});
+    return p.iCop2DTM > 0 ? isNotIn(c.codBoala, {1, 6, 8, 11}) : isNotIn(c.codBoala, {6, 8, 11});
+}
+
+bool ruleHolds(bool newRules, const HeldCertificate& c) {
+    const int period = int(num(c.anul)) * 100 + int(num(c.luna));
+    const bool listed = kLaterCodes.contains(c.codIAS.isNull() || c.codIAS.isEmpty() ? QString() : c.codIAS.toText());
+    const bool continued = isIn(c.inContin, {1});
+    auto kind = [&](bool later, int k) {
+        if (listed != later) return false;
+        const int from = kRulesFrom[k];
+        const bool fresh = c.inContin.isNull() || c.inContin.isEmpty() || int(num(c.inContin)) == 0;
+        if (newRules) return period >= from && (fresh || (continued && !c.initial[k]));
+        return period < from || (continued && c.initial[k]);
+    };
+    return kind(false, 0) || kind(true, 1);
 }
 
 struct PensionSums {
@@ -363,11 +497,6 @@ PensionSums pensionSums(const Scope& s, const QString& rules, Part part) {
                  typeFilter(s.p) + rules,
              s.keys, {}, part);
     return PensionSums{r.days("sZBU") + r.days("sZBA"), r.money("sLBU") + r.money("sLBA")};
-}
-
-// Whether the pension sums split the certificates by the rules of 2018.
-bool pensionSplit(const MonthParams& p) {
-    return p.monthKey() >= kKeyJanuary2018 && p.OUG8 == 1;
 }
 
 void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
@@ -458,6 +587,16 @@ QString healthFilter(const MonthParams& p, std::vector<Value>& values) {
     return QStringLiteral(" AND ( CodBoala not in (7,15,6,11,8,16) or Aviz = 0 ) ");
 }
 
+bool healthHolds(const MonthParams& p, const HeldCertificate& c) {
+    const bool counted = isNotIn(c.codBoala, {7, 15, 6, 11, 8, 16}) || isIn(c.aviz, {0});
+    if (p.monthKey() >= kKeyApril2024 && p.OUG34din2024 != 0) {
+        if (c.dSfFB.isNull() || c.dSfFB.isEmpty()) return false;
+        const corvalt::Date end = c.dSfFB.toDate(), from = ruleDate(p).toDate();
+        return (end < from && counted) || (!(end < from) && isIn(c.codBoala, {0, 5, 17}));
+    }
+    return counted;
+}
+
 const QString kHealthAmount = QStringLiteral("LBU+LBA+lbu_diferente+lba_diferente");
 
 void healthBase(const PayRecord& rcs, const Scope& s) {
@@ -486,10 +625,24 @@ std::vector<ExemptType> exemptTypes(const MonthParams& p) {
             {10, p.BoRmScImp > 0, Part::Exempt10}};
 }
 
+// The value of `expression` (columns joined by '+') on a held certificate, nullopt
+// where one of them is null, as the statement's sum leaves that row out.
+std::optional<Currency> term(const QString& expression, const HeldCertificate& c) {
+    Currency sum;
+    for (const QStringView name : QStringView(expression).split(QLatin1Char('+'))) {
+        const Value* v = c.column(name.trimmed().toString());
+        if (!v) throw corvalt::Error(5, QStringLiteral("CalcFB"), QStringLiteral("Coloana necunoscuta: ") + expression);
+        if (v->isNull() || v->isEmpty()) return std::nullopt;
+        sum += v->toCurrency();
+    }
+    return sum;
+}
+
 // In the payroll run (EmployeeRowsKept), the employee with certificates: the sums the
 // computation reads after it wrote their amounts, each read's filter and expressions
-// as its own statement has them, in one statement instead of one each. Null outside
-// the run or without certificates.
+// as its own statement has them. Made from his certificates as his stretch read them
+// and the run wrote them (s.held), or where the stretch does not hold them read in one
+// statement instead of one each. Null outside the run or without certificates.
 std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
     if (s.none || !EmployeeRowsKept() || s.keys.size() != 4) return nullptr;
     struct Wanted {
@@ -498,33 +651,62 @@ std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
         QString filter;  // " AND ..." or empty
         std::vector<Value> values;
         bool coalesced = false;
+        // The filter on a held certificate; empty: every one.
+        std::function<bool(const HeldCertificate&)> holds;
     };
+    const MonthParams& p = s.p;
     const QStringList amounts{QStringLiteral("sLBU"), QStringLiteral("sLBA")};
     const QStringList amountExpressions{QStringLiteral("LBU+lbu_diferente"), QStringLiteral("LBA+lba_diferente")};
     const QStringList certificate{QStringLiteral("ZBCal"), QStringLiteral("ZBLNp"), QStringLiteral("ZBU"),
                                   amountExpressions[0], QStringLiteral("ZBA"), amountExpressions[1]};
     std::vector<Wanted> wanted;
     // Out of the detailed mode the run reads these for a stretch of employees.
-    if (s.p.CuDetFB > 0) {
-        wanted.push_back({Part::All, certificateSumNames(), certificate, QString(), {}});
-        wanted.push_back({Part::Child, certificateSumNames(), certificate, QStringLiteral(" AND CodBoala = 1"), {}});
+    if (p.CuDetFB > 0) {
+        wanted.push_back({Part::All, certificateSumNames(), certificate, QString(), {}, false, {}});
+        wanted.push_back({Part::Child, certificateSumNames(), certificate, QStringLiteral(" AND CodBoala = 1"), {},
+                          false, [](const HeldCertificate& c) { return isIn(c.codBoala, {1}); }});
     }
-    for (const ExemptType& e : exemptTypes(s.p))
+    for (const ExemptType& e : exemptTypes(p))
         if (e.on)
-            wanted.push_back({e.part, amounts, amountExpressions, QStringLiteral(" AND CodBoala=%1").arg(e.type), {}});
-    if (s.p.FBdAsS >= 1) {
+            wanted.push_back({e.part, amounts, amountExpressions, QStringLiteral(" AND CodBoala=%1").arg(e.type), {},
+                              false, [type = e.type](const HeldCertificate& c) { return isIn(c.codBoala, {type}); }});
+    if (p.FBdAsS >= 1) {
         const QStringList names = QStringList{QStringLiteral("sZBU"), QStringLiteral("sZBA")} + amounts;
         const QStringList expressions = QStringList{QStringLiteral("zBU"), QStringLiteral("zBA")} + amountExpressions;
-        const bool split = pensionSplit(s.p);
-        wanted.push_back({Part::PensionNew, names, expressions, typeFilter(s.p) + (split ? ruleFilter(true) : QString()), {}});
-        if (split) wanted.push_back({Part::PensionOld, names, expressions, typeFilter(s.p) + ruleFilter(false), {}});
+        const bool split = pensionSplit(p);
+        wanted.push_back({Part::PensionNew, names, expressions, typeFilter(p) + (split ? ruleFilter(true) : QString()),
+                          {}, false, [&p, split](const HeldCertificate& c) {
+                              return typeHolds(p, c) && (!split || ruleHolds(true, c));
+                          }});
+        if (split)
+            wanted.push_back({Part::PensionOld, names, expressions, typeFilter(p) + ruleFilter(false), {}, false,
+                              [&p](const HeldCertificate& c) { return typeHolds(p, c) && ruleHolds(false, c); }});
     }
-    if (s.p.CASS_CMOug158 == 1) {
-        Wanted health{Part::Health, {QStringLiteral("baza")}, {kHealthAmount}, QString(), {}, true};
-        health.filter = healthFilter(s.p, health.values);
+    if (p.CASS_CMOug158 == 1) {
+        Wanted health{Part::Health, {QStringLiteral("baza")}, {kHealthAmount}, QString(), {}, true,
+                      [&p](const HeldCertificate& c) { return healthHolds(p, c); }};
+        health.filter = healthFilter(p, health.values);
         wanted.push_back(std::move(health));
     }
     if (wanted.empty()) return nullptr;
+    auto combined = std::make_shared<CombinedSums>();
+    // Out of the detailed mode nothing was written over them: they are as they stand.
+    const std::shared_ptr<const HeldCertificates> held = s.held || p.CuDetFB > 0 ? s.held : heldCertificates(s);
+    if (held) {
+        for (const Wanted& r : wanted) {
+            CombinedSums::Read read{r.part, r.names, {}};
+            for (const QString& expression : r.expressions) {
+                std::optional<Currency> sum;
+                for (const HeldCertificate& c : *held) {
+                    if (r.holds && !r.holds(c)) continue;
+                    if (const std::optional<Currency> t = term(expression, c)) sum = sum.value_or(Currency()) + *t;
+                }
+                read.kept.push_back(sum ? Value(*sum) : r.coalesced ? Value(Currency()) : Value::null());
+            }
+            combined->reads.push_back(std::move(read));
+        }
+        return combined;
+    }
     QStringList columns;
     std::vector<Value> values;
     for (size_t w = 0; w < wanted.size(); ++w) {
@@ -550,7 +732,6 @@ std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
                                               QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND "
                                                              "pfb.Luna=? AND pfb.Marca=?"));
     const std::shared_ptr<stravon::DBRecordset> rs = st->Query(values);
-    auto combined = std::make_shared<CombinedSums>();
     int at = 0;
     for (const Wanted& r : wanted) {
         CombinedSums::Read read{r.part, r.names, {}};
@@ -564,9 +745,9 @@ std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
 // ---- The whole computation ----
 
 void compute(const PayRecord& rcs, const Scope& scope) {
-    if (scope.p.CuDetFB > 0) certificateAmounts(scope);
     Scope s = scope;
-    s.combined = combinedSums(scope);
+    if (scope.p.CuDetFB > 0) s.held = certificateAmounts(scope);
+    s.combined = combinedSums(s);
 
     const CertificateTexts& texts = certificateTexts();
     const Sums all = sums(s, texts.sums, s.keys, [&s] { return stretchSums(s, false); }, Part::All);
@@ -623,6 +804,7 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
                       certificateTexts().table,
                       {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
                       HasNoRows(p, EmployeeTable::SickLeave, marca.toInt32()),
+                      nullptr,
                       nullptr};
         compute(rcs, s);
         return std::nullopt;

@@ -24,6 +24,7 @@ constexpr int kCertificatesStretch = 64;
 // employee rows.
 struct Context {
     QString table;
+    QString columns;
     int32_t unit = 0;
     int year = 0;
     int month = 0;
@@ -42,17 +43,18 @@ Stretch& stretch() {
 }  // namespace
 
 std::optional<CertificateRows> StretchCertificates(const MonthParams& p, const QString& table,
-                                                   const std::vector<Value>& keys) {
+                                                   const std::vector<Value>& keys, const QString& columns) {
     if (keys.size() != 4 || !rows::EmployeeRowsKept() || !DBConn) return std::nullopt;
     const int32_t marca = keys[3].toInt32();
-    const Context within{table, keys[0].toInt32(), keys[1].toInt32(), keys[2].toInt32(), DBConn.get(),
+    const Context within{table, columns, keys[0].toInt32(), keys[1].toInt32(), keys[2].toInt32(), DBConn.get(),
                          rows::CurrentScope()};
     return stretch().take(
         p, rows::EmployeeTable::SickLeave, kCertificatesStretch, within, marca,
         [&](int32_t from, int32_t to, std::map<int32_t, CertificateRows>& byEmployee) {
-            const auto st = stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + table +
-                                                      QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                                     "Marca>=? AND Marca<=? ORDER BY Marca,Id_FB"));
+            const auto st =
+                stravon::Kept(DBConn, QStringLiteral("SELECT pfb.*") + columns + QStringLiteral(" FROM ") + table +
+                                          QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND "
+                                                         "pfb.Marca>=? AND pfb.Marca<=? ORDER BY pfb.Marca,pfb.Id_FB"));
             const std::shared_ptr<stravon::DBRecordset> rs =
                 st->Query({keys[0], keys[1], keys[2], Value(from), Value(to)});
             for (; rs && !rs->Eof(); rs->MoveNext()) {

@@ -33,7 +33,10 @@ struct CertificateRows {
 // of him (his work undone or done again) reads them by his own statement, as they stand
 // then. nullopt where the stretch does not hold him (no employee rows scope, the literal
 // mode, a read that failed: his own statement reads them and meets its failure).
+// `columns`: more columns of each row (", <expression> AS <name>", over the table
+// named pfb), read with the table's; a stretch read with others is read again.
 std::optional<CertificateRows> StretchCertificates(const MonthParams& p, const QString& table,
-                                                   const std::vector<corvalt::Value>& keys);
+                                                   const std::vector<corvalt::Value>& keys,
+                                                   const QString& columns = QString());
 
 }  // namespace corvalt::payrun::myModSF
