@@ -289,7 +289,24 @@ QString filterColumn(const char* name) {
     return QString();
 }
 
-QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3 = false) {
+// The declared type of one of the slip table's columns ("VARCHAR(50)").
+QString slipColumnType(const char* name) {
+    for (const QString& c : slipColumnList(false))
+        if (c.section(QLatin1Char(' '), 0, 0) == QLatin1String(name)) return c.section(QLatin1Char(' '), 1);
+    return QString();
+}
+
+// A text of the month row each line carries, an empty text where the row has none.
+// `typed` (PostgreSQL) gives the empty text the slip table's type of the column: the
+// value keeps the declared width of the month's column, the same as the table's, and
+// the server stores the lines as they come, where a value of no declared width had
+// its length checked again on every line, in a projection of every line of its own.
+QString carriedText(const char* column, const QString& value, bool typed) {
+    const QString empty = QStringLiteral("CAST('' AS %1)").arg(slipColumnType(column));
+    return QStringLiteral("COALESCE(%1, %2)").arg(value, typed ? empty : QStringLiteral("''"));
+}
+
+QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3, bool typed) {
     QStringList first{QString::number(d.tipLinie),
                       QStringLiteral("P.Cod_Unit"),
                       filterColumn("Marca"),
@@ -298,9 +315,9 @@ QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3 = false) {
                       QStringLiteral("P.Luna"),
                       filterColumn("Cod_LocM"),
                       filterColumn("Cod_Func"),
-                      QStringLiteral("COALESCE(P.Nume_Pren, '')"),
-                      QStringLiteral("COALESCE(Pn.CNP, '')"),
-                      filterColumn("IDMaistru"),
+                      carriedText("Nume_Pren", QStringLiteral("P.Nume_Pren"), typed),
+                      carriedText("CNP", QStringLiteral("Pn.CNP"), typed),
+                      carriedText("IDMaistru", QStringLiteral("E.IDMaistru"), typed),
                       filterColumn("Cod_Acti")};
     if (marcaAt3) first.swapItemsAt(2, 3);
     QStringList texts;
@@ -368,22 +385,32 @@ QString laterJoins(RowColumns& own, const std::vector<Joined>& tables) {
 // finds which are of some employee, and only those lines read R (the subquery of A
 // is read once for the line, its scan skipped: one statement, as each statement of
 // the server's transaction sees the rows committed when it starts); SQLite gets only
-// those lines (linesOfSomeRow), a smaller statement.
+// those lines (linesOfSomeRow), a smaller statement. The columns the lines without a
+// condition read come first in R: each such line reads every row of R, and reading a
+// column of a row walks the row's columns before it.
 QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bool marcaAt3, const QString& prefix,
                     const QString& where, bool narrow) {
     RowColumns row;
     QStringList parts;
     QStringList anyRow;
     const std::vector<Joined> tables = joinedTables(prefix);
-    for (const LineDef* d : chosen) {
-        // The settings a line prints are joined to its own rows (see measureFlutLines):
-        // R stays as narrow as the month rows. A condition that reads them keeps them
-        // in R, where A reads them too.
+    // The settings a line prints are joined to its own rows (see measureFlutLines): R
+    // stays as narrow as the month rows. A condition that reads them keeps them in R,
+    // where A reads them too.
+    auto keepSettings = [&row](const LineDef& d) {
         row.kept.clear();
         row.later.clear();
-        if (!readsAny(d->when, kSettingAliases))
+        if (!readsAny(d.when, kSettingAliases))
             for (const char* a : kSettingAliases) row.kept << QLatin1String(a);
-        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3));
+    };
+    for (const LineDef* d : chosen)
+        if (d->when.isEmpty()) {
+            keepSettings(*d);
+            row.rewrite(recordColumns(*d, detailed, marcaAt3, narrow));
+        }
+    for (const LineDef* d : chosen) {
+        keepSettings(*d);
+        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3, narrow));
         const QString when = d->when.isEmpty() ? QString() : row.rewrite(d->when);
         const QString settings = laterJoins(row, tables);
         sql += QStringLiteral(" FROM R") + settings;
