@@ -313,8 +313,7 @@ void RunGroup::flush() {
     // is one of theirs, or one of them raised where no bare statement had failed (an
     // engine that answers each at once).
     const bool bareFailed = engine && engine->bareStatementFailed();
-    const bool heldRefused =
-        bareFailed ? engine->failedSendMark() == kHeldMark : sendingHeld;
+    const bool heldRefused = bareFailed ? engine->failedSendMark() == kHeldMark : sendingHeld;
     if (engine) engine->setSendMark(0);
     size_t at = failedAwaiting();
     if (at == std::string::npos && heldRefused && firstHolding(staged) != std::string::npos) {
