@@ -91,7 +91,6 @@ protected:
                      .arg(m));
     }
 
-    // Every update of these employees' extension rows is refused ("refuzat").
     // The waits of a run over the fixture's employees and `employees` of the benchmark
     // month after them (their certificates taken away, their debts paid by the program's
     // deduction routines), in groups of 20; every one of them stored.
@@ -113,6 +112,7 @@ protected:
         return n;
     }
 
+    // Every update of these employees' extension rows is refused ("refuzat").
     static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
     // The same for the rows of `table`.
     static void refuse(const QString& table, const QList<int>& marci) {
