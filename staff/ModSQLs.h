@@ -143,8 +143,8 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
 // other and answered together; raises the first failure. Inside a transaction they
 // run bare: a failure fails the transaction (on PostgreSQL) until the caller rolls
 // back to a savepoint begun before them. On SQLite each member's store runs alone,
-// in order.
-void StoreStaged(const std::vector<const StagedStore*>& group);
+// in order. `wait` false: sent only, answered with what the caller waits for next.
+void StoreStaged(const std::vector<const StagedStore*>& group, bool wait = true);
 // One employee's store alone, its two statements; raises its failure, with
 // `failedTable` (given) the table whose statement failed: 0 pCorvalt, 1 pExtensii.
 void StoreStagedOne(const StagedStore& staged, int* failedTable = nullptr);

@@ -938,7 +938,7 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
 
 }  // namespace
 
-void StoreStaged(const std::vector<const StagedStore*>& group) {
+void StoreStaged(const std::vector<const StagedStore*>& group, bool wait) {
     if (group.empty()) return;
     // Without arrays (SQLite), the members' stores run one after the other.
     if (stravon::Dialect::ArrayRows(*DBConn, {}).isEmpty()) {
@@ -958,7 +958,7 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
     }
     // The first failure among them is raised here (or by a Send that read answers on
     // the way).
-    DBConn->WaitForSent();
+    if (wait) DBConn->WaitForSent();
 }
 
 void StoreStagedOne(const StagedStore& staged, int* failedTable) {

@@ -269,26 +269,34 @@ void RunGroup::flush() {
     }
     std::vector<Staged> staged = std::move(staged_);
     staged_.clear();
-    bool heldRefused = false;  // the stores stood, the held updates' statements failed
+    stravon::engine::Engine* const engine = DBConn->engine();
+    bool sendingHeld = false;
     try {
         std::vector<const ModSQLs::StagedStore*> stores;
         stores.reserve(staged.size());
         for (const Staged& s : staged) stores.push_back(&s.store);
-        // The stores' statements are the group's own, no member's.
-        if (stravon::engine::Engine* e = DBConn->engine()) e->setSendMark(0);
-        QElapsedTimer storing;
-        storing.start();
-        ModSQLs::StoreStaged(stores);
         std::vector<const myModSF::HeldWrites*> held;
         for (const Staged& s : staged)
             if (!s.held.empty() && !s.heldSent) held.push_back(&s.held);
-        if (!held.empty()) {
-            // Bare as the stores were: a failure fails the group's savepoint, rolled back to.
+        QElapsedTimer storing;
+        storing.start();
+        {
+            // The stores and then the held updates go bare, one after the other, and are
+            // answered with the members' by one wait: a failure fails the group's
+            // savepoint, rolled back to, and the first that failed is told by its mark.
             std::optional<stravon::DBBareStatements> bare;
             if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
-            heldRefused = true;
-            myModSF::WriteHeldWrites(held);
-            heldRefused = false;
+            // The stores' statements are the group's own, no member's.
+            if (engine) engine->setSendMark(0);
+            ModSQLs::StoreStaged(stores, false);
+            if (!held.empty()) {
+                if (engine) engine->setSendMark(kHeldMark);
+                sendingHeld = true;
+                myModSF::WriteHeldWrites(held, false);
+                sendingHeld = false;
+                if (engine) engine->setSendMark(0);
+            }
+            DBConn->WaitForSent();
         }
         const double ms = elapsedMs(storing);
         storesMs_ += ms;
@@ -301,6 +309,12 @@ void RunGroup::flush() {
         return;
     } catch (const corvalt::Error&) {
     }
+    // The stores stood and the held updates' statements failed: the first bare failure
+    // is one of theirs, or one of them raised where no bare statement had failed (an
+    // engine that answers each at once).
+    const bool bareFailed = engine && engine->bareStatementFailed();
+    const bool heldRefused = bareFailed ? engine->failedSendMark() == kHeldMark : sendingHeld;
+    if (engine) engine->setSendMark(0);
     size_t at = failedAwaiting();
     if (at == std::string::npos && heldRefused && firstHolding(staged) != std::string::npos) {
         // A held update refused: whose is told by sending each member's alone, with his

@@ -54,9 +54,10 @@ namespace corvalt::payrun {
 //
 // What a member's bare computation held of its updates (myModSF::HeldWrites: his leave
 // profile, his debts' instalments, his dependants' count) goes with his staged store,
-// written by the group's statements (one a column) after its stores. Should one of them
-// fail, the members waiting from the first who held one are computed again from their
-// records (redoFrom), guarded: each statement of theirs runs as ever, and the refused
+// written by the group's statements (one a column) after its stores, answered with
+// them and with the members' by one wait. Should one of them fail (their own mark
+// tells), the members waiting from the first who held one are computed again from
+// their records (redoFrom), guarded: each statement of theirs runs as ever, and the refused
 // member meets its failure in his own computation, as he would have alone. A member kept
 // outside the group's savepoint has his held updates written before the group commits,
 // whose failure is the commit's.
@@ -219,6 +220,9 @@ private:
     int32_t workingMonth_ = 0;
 
     static constexpr int kGroupEmployees = 200;
+    // The mark of the group's held updates' statements (Engine::setSendMark): no
+    // member's, whose marks count up from 1, nor the stores' (0).
+    static constexpr int64_t kHeldMark = -1;
     // A group of kGroupEmployees takes some 30-60 ms here; a machine twenty times slower
     // still commits once a second.
     static constexpr int64_t kGroupMostMs = 1000;

@@ -91,6 +91,27 @@ protected:
                      .arg(m));
     }
 
+    // The waits of a run over the fixture's employees and `employees` of the benchmark
+    // month after them (their certificates taken away, their debts paid by the program's
+    // deduction routines), in groups of 20; every one of them stored.
+    int64_t benchMonthWaits(int employees) {
+        TearDown();
+        SetUp();
+        payrun::testing::FillBenchMonth(*DBConn, {employees, 1000});
+        payrun::testing::ApplyBenchConfiguration();
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca>=1000"));
+        useProgramDeductionSteps();
+        PayRun::SetGroupEmployees(20);
+        PayRun run;
+        stravon::seam::Reset();
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        const int64_t n = stravon::seam::Read().waits;
+        EXPECT_TRUE(run.Failures().empty());
+        EXPECT_EQ(run.timing().employees, kEmployees.size() + employees);
+        EXPECT_EQ(run.timing().stored, kEmployees.size() + employees);
+        return n;
+    }
+
     // Every update of these employees' extension rows is refused ("refuzat").
     static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
     // The same for the rows of `table`.
@@ -804,27 +825,24 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersIsTracedOnceInEmploy
 // and is not counted.
 TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
     if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite answers every statement as it runs";
-    auto waits = [this](int employees) {
-        TearDown();
-        SetUp();
-        payrun::testing::FillBenchMonth(*DBConn, {employees, 1000});
-        payrun::testing::ApplyBenchConfiguration();
-        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca>=1000"));
-        useProgramDeductionSteps();
-        PayRun::SetGroupEmployees(20);
-        PayRun run;
-        stravon::seam::Reset();
-        EXPECT_EQ(run.Run(), RunEnd::Finished);
-        const int64_t n = stravon::seam::Read().waits;
-        EXPECT_TRUE(run.Failures().empty());
-        EXPECT_EQ(run.timing().employees, kEmployees.size() + employees);
-        EXPECT_EQ(run.timing().stored, kEmployees.size() + employees);
-        return n;
-    };
-    const int64_t fewer = waits(40);
-    const int64_t more = waits(80);
+    const int64_t fewer = benchMonthWaits(40);
+    const int64_t more = benchMonthWaits(80);
     EXPECT_GT(more, fewer);
     EXPECT_LE(more - fewer, 20) << fewer << " waits for 40 employees, " << more << " for 80";
+}
+
+// A group's stores and what its members held of their updates (each member's leave
+// profile, and the dependants' counts and debts' instalments of those who have them) are
+// answered by one wait, together with the members' own statements. The same runs as
+// above: the 40 employees more make two groups more, each with its BEGIN, its stores
+// with its held updates and its members' answers, the answer of its savepoint's release
+// read before its COMMIT, and the COMMIT: 4 waits, 8 in all. A run that waited for the
+// held updates apart from the stores waits 5 a group, 10 in all.
+TEST_F(RunStoreFailureTest, AGroupsStoresAndHeldUpdatesWaitOnce) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite answers every statement as it runs";
+    const int64_t fewer = benchMonthWaits(40);
+    const int64_t more = benchMonthWaits(80);
+    EXPECT_EQ(more - fewer, 8) << fewer << " waits for 40 employees, " << more << " for 80";
 }
 
 // An employee's row of the month gone while the run computes him (another program
