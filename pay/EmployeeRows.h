@@ -37,8 +37,9 @@ enum class EmployeeTable { Debts, SickLeave, Dependants };
 
 class EmployeeRowsScope {
 public:
-    // `stretch`: the employees with rows read at a time.
-    explicit EmployeeRowsScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch = 256);
+    // `stretch`: the employees with rows read at a time; a unit of 10,000 reads each
+    // table's rows in some ten statements, a few hundred kB a stretch.
+    explicit EmployeeRowsScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch = 1024);
     ~EmployeeRowsScope();
     EmployeeRowsScope(const EmployeeRowsScope&) = delete;
     EmployeeRowsScope& operator=(const EmployeeRowsScope&) = delete;

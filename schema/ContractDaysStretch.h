@@ -28,8 +28,9 @@ namespace corvalt::schema::contract {
 
 class ContractDaysStretch {
 public:
-    // `stretch`: the employees whose rows are read at a time.
-    ContractDaysStretch(std::shared_ptr<stravon::DBConnection> conn, int stretch = 256);
+    // `stretch`: the employees whose rows are read at a time; each is a statement a
+    // table, waited for on the server.
+    ContractDaysStretch(std::shared_ptr<stravon::DBConnection> conn, int stretch = 1024);
 
     // The unit and month the days are counted for, and its table: the archive's
     // (pArh...) or the working month's.

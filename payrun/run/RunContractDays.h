@@ -27,8 +27,8 @@ namespace corvalt::payrun {
 
 class RunContractDaysScope {
 public:
-    // `stretch`: the employees whose rows are read at a time.
-    explicit RunContractDaysScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch = 256);
+    // `stretch`: the employees whose rows are read at a time (as EmployeeRowsScope's).
+    explicit RunContractDaysScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch = 1024);
     ~RunContractDaysScope();
     RunContractDaysScope(const RunContractDaysScope&) = delete;
     RunContractDaysScope& operator=(const RunContractDaysScope&) = delete;

@@ -816,7 +816,7 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersIsTracedOnceInEmploy
 // the program's deduction routines, go without waiting, and only their group's stores
 // and its transaction wait. The same run over 40 and over 80 of them (after the
 // fixture's 9), in groups of 20: 49 employees make the groups 20, 20, 9; 89 make 20,
-// 20, 20, 20, 9. The month's chunk and the rows' stretches (256 employees) are read
+// 20, 20, 20, 9. The month's chunk (256 employees) and the rows' stretches (1,024) are read
 // once either way, so the 40 employees more cost their two groups more: each its
 // BEGIN, its stores with its members' answers, the answer of its savepoint's release
 // read before its COMMIT, and the COMMIT, 4 waits, 8 in all, under 40 / 2 = 20. A run
