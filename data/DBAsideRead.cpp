@@ -156,6 +156,12 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
         }
         session->execute(server ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")
                                 : QStringLiteral("BEGIN DEFERRED"));
+        // The cursor is read a chunk at a time while the caller works on the rows before,
+        // so its plan is made for its first rows (the server's own share for a cursor),
+        // not for the whole result as the session's other cursors are: the caller waits
+        // for the first chunk alone. Planned for the whole, a join of the month's tables
+        // turns to hashes and a sort of every row, on disk, once their pages hold room.
+        if (server) session->execute(QStringLiteral("SET LOCAL cursor_tuple_fraction TO 0.1"));
         long count = 0;
         {
             std::vector<Value> first;

@@ -79,9 +79,21 @@ QString statementText(const ColumnPlace& place, size_t rows) {
     return text;
 }
 
+// A row's value of `column` against the one held for it, v.v, on PostgreSQL: texts
+// compared as their characters are (the column's collation takes "a" and "A" for the
+// same), numbers as numbers.
+QString differs(const QString& table, const ColumnPlace& place, const char* held) {
+    const bool text = QLatin1String(place.valueType) == QLatin1String("text");
+    return table + QLatin1Char('.') + QLatin1String(place.column) + QStringLiteral(" IS DISTINCT FROM v.") +
+           QLatin1String(held) + (text ? QStringLiteral(" COLLATE \"C\"") : QString());
+}
+
 // On PostgreSQL the rows go as two arrays, one statement text a column whatever their
 // number: UPDATE <table> SET <column>=v.v FROM unnest(?::bigint[],?::<type>[]) AS v(k,v)
-// WHERE <table>.<key>=v.k [AND <table>.Cod_Unit=? AND ...].
+// WHERE <table>.<key>=v.k [AND <table>.Cod_Unit=? AND ...] AND <table>.<column> IS
+// DISTINCT FROM v.v. A row that holds the value already is left as it is: no new version
+// of it, which a run that computes the month again would otherwise write for every
+// employee. Nothing reads the rows the statement changed.
 QString arrayText(const ColumnPlace& place) {
     const QString table = QStringLiteral("p") + QLatin1String(place.table);
     QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
@@ -92,7 +104,7 @@ QString arrayText(const ColumnPlace& place) {
     if (place.monthRow)
         text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
                 QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
-    return text;
+    return text + QStringLiteral(" AND ") + differs(table, place, "v");
 }
 
 // An array of texts: each element quoted, its quotes and backslashes escaped.
@@ -128,8 +140,10 @@ HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
 // The debts' planned and paid instalments in one statement, on PostgreSQL: UPDATE pDatorii
 // SET Rata_Plan=CASE WHEN v.p=1 THEN v.a ELSE pDatorii.Rata_Plan END, Rata_Plat=(the same
 // of v.q, v.b) FROM unnest(?::bigint[],?::integer[],?::numeric[],?::integer[],?::numeric[])
-// AS v(k,p,a,q,b) WHERE pDatorii.IdDato=v.k: a row keeps the column none of the members
-// held for it. Sent, answered with the caller's next wait.
+// AS v(k,p,a,q,b) WHERE pDatorii.IdDato=v.k AND (v.p=1 AND pDatorii.Rata_Plan IS
+// DISTINCT FROM v.a OR v.q=1 AND ...): a row keeps the column none of the members held
+// for it, and a row that holds both already is left as it is. Sent, answered with the
+// caller's next wait.
 void sendDebts(const HeldRows& plans, const HeldRows& paid) {
     std::vector<Value> keys, planned, plan, payed, pay;
     std::map<double, size_t> at;
@@ -167,7 +181,8 @@ void sendDebts(const HeldRows& plans, const HeldRows& paid) {
         stravon::Dialect::ArrayRows(*DBConn, {QStringLiteral("bigint"), QStringLiteral("integer"), number,
                                               QStringLiteral("integer"), number}) +
         QStringLiteral(" AS v(k,p,a,q,b) WHERE ") + table + QLatin1Char('.') + QLatin1String(planPlace.key) +
-        QStringLiteral("=v.k");
+        QStringLiteral("=v.k AND (v.p=1 AND ") + differs(table, planPlace, "a") + QStringLiteral(" OR v.q=1 AND ") +
+        differs(table, paidPlace, "b") + QLatin1Char(')');
     const auto st = stravon::Kept(DBConn, text);
     st->BindAll({Value(stravon::Dialect::ArrayText(keys)), Value(stravon::Dialect::ArrayText(planned)),
                  Value(stravon::Dialect::ArrayText(plan)), Value(stravon::Dialect::ArrayText(payed)),

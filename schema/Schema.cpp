@@ -271,6 +271,21 @@ bool StepContext::ensureTable(const Table& table) {
     return created;
 }
 
+bool StepContext::ensureFill(const QString& table, int percent) {
+    if (kind_ != EngineKind::PostgreSQL) return false;
+    beforeStatement();
+    object_ = table;
+    const QString setting = QStringLiteral("fillfactor=") + QString::number(percent);
+    const auto rs = conn_.Execute(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM pg_class WHERE oid = "
+                                                 "to_regclass(") +
+                                  SqlText(table) + QLatin1Char(')'));
+    if (rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toText().split(QLatin1Char(',')).contains(setting))
+        return false;
+    // A lock that neither the reads nor the writes of the table wait for; nothing rewritten.
+    conn_.Execute(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" SET (") + setting + QLatin1Char(')'));
+    return true;
+}
+
 bool StepContext::hasColumn(const QString& table, const QString& column) {
     const QString folded = table.toLower();
     const QString foldedColumn = column.toLower();

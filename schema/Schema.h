@@ -71,6 +71,13 @@ inline constexpr const char* kAreaOrder[] = {"core",  "shell",        "setup",  
                                              "pay",   "time",         "cards",  "output", "month", "slips",
                                              "lists", "declarations", "plugins"};
 
+// The fill of a table whose rows of the month every payroll run rewrites: half of each
+// page for the rows, the other half for their next versions, and a little more room for
+// a row that grows (a column written for the first time). At a fill of 50 and more, a
+// page of the run's widest rows (pExtensii, some 1,600 bytes a row) keeps three rows and
+// has room for two new versions only.
+inline constexpr int kRewrittenRowsFill = 45;
+
 // What a step can do on the connection it upgrades.
 //
 // In an upgrade the columns the ensure helpers add are held back and added together,
@@ -104,6 +111,14 @@ public:
     // missing. True when one was created.
     bool ensureIndex(const Table& table, const QString& name, const QStringList& columns,
                      bool unique = false);
+
+    // Leaves room in the pages of the table `table` (one table, not its twin) for the
+    // next versions of its rows: the pages it fills from now on are filled to `percent`
+    // of their room, and a row rewritten later keeps its new version in its own page,
+    // which writes no index again. The rows stored already stay where they are; a row
+    // rewritten moves once to a page that has the room. PostgreSQL's setting of the
+    // table alone: nothing on SQLite, which rewrites a row in place. True when set now.
+    bool ensureFill(const QString& table, int percent);
 
     // Drops those of the columns the table `table` (one table, not its twin) has; its
     // rows keep their other values. For a step that has first carried what the

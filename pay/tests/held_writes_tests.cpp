@@ -109,6 +109,85 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
     }
 }
 
+// A held value the row holds already: on PostgreSQL the row is left as it is (its
+// version, xmin, the same after the group's statements), and any other value is
+// written, on both engines. The leave profile's column compares texts without regard
+// to case, so a profile that differs from the row's by the case of a letter alone must
+// still be written as held. The values set here, then held:
+//   Popescu: profile " 0 0 1"   held " 0 0 1"  -> left; dependants 1, held 1 -> left;
+//            debt planned 3, paid 4, held planned 3 and paid 4 -> left.
+//   Ionescu: profile "a 0 1"    held "A 0 1"   -> written "A 0 1"; dependants 0, held 2
+//            -> written 2; debt planned 3, paid 4, held planned 3 and paid 5 -> written,
+//            planned 3 and paid 5.
+//   Vip:     profile NULL       held " 1"      -> written " 1".
+TEST_F(HeldWritesTest, ARowThatHoldsTheHeldValueIsLeftAsItIsAndAnyOtherValueIsWritten) {
+    const Value popescuDebt = addDebt(kMarcaPopescu);
+    const Value ionescuDebt = addDebt(kMarcaIonescu);
+    {
+        const stravon::door::FixtureWriter door;
+        update("pConcStat", QStringLiteral("CoEf=' 0 0 1'"), kMarcaPopescu);
+        update("pConcStat", QStringLiteral("CoEf='a 0 1'"), kMarcaIonescu);
+        update("pConcStat", QStringLiteral("CoEf=NULL"), kMarcaVip);
+        update("pCorvalt", QStringLiteral("NrPrsIntr=1"), kMarcaPopescu);
+        update("pCorvalt", QStringLiteral("NrPrsIntr=0"), kMarcaIonescu);
+    }
+    const auto money = [](double v) { return Value(corvalt::Currency::fromDouble(v)); };
+    const HeldWrites popescu{
+        HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(QStringLiteral(" 0 0 1"))},
+        HeldWrite{HeldColumn::Dependants, Value(kMarcaPopescu), Value(int16_t(1))},
+        HeldWrite{HeldColumn::DebtPlan, popescuDebt, money(3)},
+        HeldWrite{HeldColumn::DebtPaid, popescuDebt, money(4)},
+    };
+    const HeldWrites ionescu{
+        HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaIonescu), Value(QStringLiteral("A 0 1"))},
+        HeldWrite{HeldColumn::Dependants, Value(kMarcaIonescu), Value(int16_t(2))},
+        HeldWrite{HeldColumn::DebtPlan, ionescuDebt, money(3)},
+        HeldWrite{HeldColumn::DebtPaid, ionescuDebt, money(5)},
+    };
+    const HeldWrites vip{HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaVip), Value(QStringLiteral(" 1"))}};
+
+    struct Case {
+        const char* what;
+        QString row;  // the row's FROM ... WHERE
+        const char* column;
+        QString expected;  // a number's as a number, so that 3.0000 reads 3 on both engines
+        bool rewritten;
+        QString before = {};  // the row's version before the statements, on PostgreSQL
+    };
+    const auto month = [](const char* table, int marca) {
+        return QStringLiteral("FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%2")
+            .arg(QLatin1String(table))
+            .arg(marca);
+    };
+    const auto debt = [](const Value& id) { return QStringLiteral("FROM pDatorii WHERE IdDato=") + id.toText(); };
+    Case cases[] = {
+        {"Popescu's profile, the row's", month("pConcStat", kMarcaPopescu), "CoEf", QStringLiteral(" 0 0 1"), false},
+        {"Ionescu's profile, the row's in other case", month("pConcStat", kMarcaIonescu), "CoEf",
+         QStringLiteral("A 0 1"), true},
+        {"Vip's profile, none in the row", month("pConcStat", kMarcaVip), "CoEf", QStringLiteral(" 1"), true},
+        {"Popescu's dependants, the row's", month("pCorvalt", kMarcaPopescu), "NrPrsIntr", QStringLiteral("1"), false},
+        {"Ionescu's dependants, other", month("pCorvalt", kMarcaIonescu), "NrPrsIntr", QStringLiteral("2"), true},
+        {"Popescu's planned instalment, the row's", debt(popescuDebt), "Rata_Plan", QStringLiteral("3"), false},
+        {"Popescu's paid instalment, the row's", debt(popescuDebt), "Rata_Plat", QStringLiteral("4"), false},
+        {"Ionescu's planned instalment, the row's, its row written for the paid one", debt(ionescuDebt), "Rata_Plan", QStringLiteral("3"), true},
+        {"Ionescu's paid instalment, other", debt(ionescuDebt), "Rata_Plat", QStringLiteral("5"), true},
+    };
+    const bool server = stravon::testing::onPostgres();
+    const auto version = [](const Case& c) { return scalar(QStringLiteral("SELECT xmin::text ") + c.row).toText(); };
+    if (server) {
+        for (Case& c : cases) c.before = version(c);
+    }
+    written({&popescu, &ionescu, &vip});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value got = scalar(QStringLiteral("SELECT ") + QLatin1String(c.column) + QLatin1Char(' ') + c.row);
+        EXPECT_EQ(got.isNumeric() ? QString::number(got.toDouble()) : got.toText(), c.expected);
+        if (server) {
+            EXPECT_EQ(version(c) != c.before, c.rewritten);
+        }
+    }
+}
+
 // More rows of a column than one statement of rows written in takes: 300 leave profiles
 // (the fixture's employees among them, the others matching no row). On SQLite they go
 // as 256 and 44, the second sent as 48 rows (the next multiple of 8) with its last

@@ -332,6 +332,58 @@ TEST(SchemaTest, EnsureHelpersCreateWhatIsMissingOnTheTableAndItsTwin) {
                  corvalt::Error);
 }
 
+// The month's rows the payroll run rewrites keep room in their pages on the server:
+// a new database has it on each of those tables, after every step that makes or
+// rebuilds them (the debts' own step rebuilds pDatorii after the core's steps), and not
+// on their archive twins, which the month's closing writes once. On an existing table
+// the setting rewrites nothing (the table's file and rows as they were), keeps the
+// table's other settings, and is made once. SQLite has no such setting: nothing done.
+TEST(SchemaTest, TheTablesTheRunRewritesKeepRoomInTheirPagesOnTheServer) {
+    auto conn = fixture::CreateEmptyDatabase();
+    const bool server = stravon::Dialect::Kind(*conn) == stravon::Dialect::EngineKind::PostgreSQL;
+    const auto options = [&conn](const QString& table) {
+        return scalar(*conn, QStringLiteral("SELECT array_to_string(reloptions, ',') FROM pg_class WHERE oid = "
+                                            "to_regclass('%1')")
+                                 .arg(table))
+            .toText();
+    };
+    if (server) {
+        const QString fill = QStringLiteral("fillfactor=") + QString::number(kRewrittenRowsFill);
+        for (const char* table : {"pCorvalt", "pExtensii", "pConcStat", "pDatorii", "pFoiBoala"}) {
+            SCOPED_TRACE(table);
+            EXPECT_EQ(options(QLatin1String(table)), fill);
+            EXPECT_EQ(options(ArchiveNameOf(QLatin1String(table))), QString());
+        }
+    }
+
+    Table t = MonthlyTable(QStringLiteral("pProba"), {Int(QStringLiteral("Marca"))});
+    StepContext s(*conn);
+    s.ensureTable(t);
+    fixture::Exec(*conn, QStringLiteral("INSERT INTO pProba (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,5,1)"));
+    if (!server) {
+        const auto definition = [&conn] {
+            return scalar(*conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'pProba'")).toText();
+        };
+        const QString before = definition();
+        EXPECT_FALSE(s.ensureFill(t.name, 45));
+        EXPECT_EQ(definition(), before);
+        EXPECT_EQ(count(*conn, QStringLiteral("pProba")), 1);
+        return;
+    }
+    // A setting of the office's own on the table.
+    fixture::Exec(*conn, QStringLiteral("ALTER TABLE pProba SET (autovacuum_vacuum_scale_factor=0.05)"));
+    const auto file = [&conn] {
+        return scalar(*conn, QStringLiteral("SELECT relfilenode::text FROM pg_class WHERE oid = to_regclass('pProba')"))
+            .toText();
+    };
+    const QString before = file();
+    EXPECT_TRUE(s.ensureFill(t.name, 45));
+    EXPECT_FALSE(s.ensureFill(t.name, 45));
+    EXPECT_EQ(options(t.name), QStringLiteral("autovacuum_vacuum_scale_factor=0.05,fillfactor=45"));
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(count(*conn, QStringLiteral("pProba WHERE Marca = 1")), 1);
+}
+
 TEST(SchemaTest, FailedStepLeavesNothingOfItselfAndNamesItselfAndTheObject) {
     auto conn = fixture::CreateEmptyDatabase();
     Table fresh = MonthlyTable(QStringLiteral("pNou"));
