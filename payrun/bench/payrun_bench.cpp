@@ -27,7 +27,7 @@
 // which the store always writes) with their new values. Then, timed: the run's query
 // read to its end in the run's chunks, and for each employee in a savepoint of his
 // own the leave profile's update and the two tables' updates of those columns, the
-// employees committed 200 at a time, as the run commits them. run / floor says what
+// employees committed 256 at a time, as the run commits them. run / floor says what
 // the computation and the run's own handling add.
 #include <benchmark/benchmark.h>
 
@@ -376,7 +376,7 @@ void BM_PayRunFloor(benchmark::State& state) {
             }
             unit.Release();
             ++employees;
-            if (++inGroup == 200) {
+            if (++inGroup == 256) {
                 DBConn->CommitTrans();
                 inGroup = 0;
             }

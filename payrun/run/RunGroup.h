@@ -219,7 +219,10 @@ private:
     WorkingMonth working_;
     int32_t workingMonth_ = 0;
 
-    static constexpr int kGroupEmployees = 200;
+    // Two groups fill one chunk of the month's read (its 512 rows, DBAsideRead), whose end
+    // answers the members waiting (their records go with it): a group that a chunk's end
+    // cut in two would pay its stores' statements twice.
+    static constexpr int kGroupEmployees = 256;
     // The mark of the group's held updates' statements (Engine::setSendMark): no
     // member's, whose marks count up from 1, nor the stores' (0).
     static constexpr int64_t kHeldMark = -1;
