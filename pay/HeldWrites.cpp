@@ -52,31 +52,78 @@ constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPla
                                    HeldColumn::Dependants};
 
 // On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
-// next multiple of 8, the last row repeated (the same row to the same value), so that a
-// run prepares a few texts (a group of 200 its own, the last group's one more) and
-// rewrites few rows twice: each written row costs SQLite as much as its own statement.
+// next power of two from 8 on, the last row repeated (the same row to the same value),
+// so that a run prepares at most six texts a column whatever the sizes of its groups'
+// parts: each text of some hundred rows costs SQLite as much to prepare as a few hundred
+// rows to write. A row repeated is written once (its key's second place in the list
+// finds no other row), and its arms past the first are never reached.
 constexpr size_t kMostRows = 256;
-constexpr size_t kRowsStep = 8;
+constexpr size_t kLeastRows = 8;
 
 size_t shapeOf(size_t rows) {
-    return (rows + kRowsStep - 1) / kRowsStep * kRowsStep;
+    size_t shape = kLeastRows;
+    while (shape < rows) shape *= 2;
+    return shape;
 }
 
-// UPDATE <table> SET <column>=CASE <key> WHEN ? THEN ? ... END WHERE <key> IN (?,...)
-// [AND Cod_Unit=? AND Anul=? AND Luna=?]: the rows' values, then their keys, then the
-// month's. The table's rows are reached by its index on the key alone, no join: a join
-// of the rows with the table has SQLite read the whole table first (a Bloom filter of
-// it) once the table's statistics count fewer rows than the statement writes.
-QString statementText(const ColumnPlace& place, size_t rows) {
-    const QString table = QStringLiteral("p") + QLatin1String(place.table);
-    QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
-                   QStringLiteral("=CASE ") + QLatin1String(place.key);
-    for (size_t i = 0; i < rows; ++i) text += QStringLiteral(" WHEN ? THEN ?");
-    text += QStringLiteral(" END WHERE ") + QLatin1String(place.key) + QStringLiteral(" IN (");
-    for (size_t i = 0; i < rows; ++i) text += i ? QStringLiteral(",?") : QStringLiteral("?");
-    text += QLatin1Char(')');
-    if (place.monthRow) text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
-    return text;
+// The statement of `rows` rows (a shape), made once on a thread for the run's next groups,
+// and where each of its values comes from: a row's key or value, by its place among the
+// rows sorted by key.
+struct SqliteForm {
+    enum class Slot : uint8_t { Key, Value };
+    QString text;
+    std::vector<std::pair<Slot, uint16_t>> sources;
+};
+
+// The arms a row's value is chosen among by its key, the rows [from, to) sorted by key:
+// CASE <key> WHEN ? THEN ? ... ELSE <column> END for a few, else CASE WHEN <key><? THEN
+// (the lower half's) ELSE (the upper half's) END, the first key of the upper half the
+// bound between them. A row finds its value after some ten comparisons, not after half
+// the rows': the cost of a statement grows with its rows, not with their square. A key
+// repeated (the last row repeated up to the shape) goes with its first place in either
+// half: the keys are sorted, so that a key not below the bound has a place in the upper.
+void addArms(SqliteForm& form, const ColumnPlace& place, size_t from, size_t to) {
+    constexpr size_t kLeafArms = 8;
+    if (to - from <= kLeafArms) {
+        form.text += QStringLiteral("CASE ") + QLatin1String(place.key);
+        for (size_t i = from; i < to; ++i) {
+            form.text += QStringLiteral(" WHEN ? THEN ?");
+            form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(i));
+            form.sources.emplace_back(SqliteForm::Slot::Value, uint16_t(i));
+        }
+        form.text += QStringLiteral(" ELSE ") + QLatin1String(place.column) + QStringLiteral(" END");
+        return;
+    }
+    const size_t middle = from + (to - from) / 2;
+    form.text += QStringLiteral("CASE WHEN ") + QLatin1String(place.key) + QStringLiteral("<? THEN ");
+    form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(middle));
+    addArms(form, place, from, middle);
+    form.text += QStringLiteral(" ELSE ");
+    addArms(form, place, middle, to);
+    form.text += QStringLiteral(" END");
+}
+
+// UPDATE <table> SET <column>=<the arms> WHERE <key> IN (?,...) [AND Cod_Unit=? AND
+// Anul=? AND Luna=?]: the month's values last. The table's rows are reached by its index
+// on the key alone, no join: a join of the rows with the table has SQLite read the whole
+// table first (a Bloom filter of it) once the table's statistics count fewer rows than
+// the statement writes.
+const SqliteForm& sqliteForm(HeldColumn column, size_t rows) {
+    thread_local std::map<std::pair<int, size_t>, SqliteForm> made;
+    SqliteForm& form = made[{int(column), rows}];
+    if (!form.text.isEmpty()) return form;
+    const ColumnPlace& place = placeOf(column);
+    form.text = QStringLiteral("UPDATE p") + QLatin1String(place.table) + QStringLiteral(" SET ") +
+                QLatin1String(place.column) + QLatin1Char('=');
+    addArms(form, place, 0, rows);
+    form.text += QStringLiteral(" WHERE ") + QLatin1String(place.key) + QStringLiteral(" IN (");
+    for (size_t i = 0; i < rows; ++i) {
+        form.text += i ? QStringLiteral(",?") : QStringLiteral("?");
+        form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(i));
+    }
+    form.text += QLatin1Char(')');
+    if (place.monthRow) form.text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
+    return form;
 }
 
 // A row's value of `column` against the one held for it, v.v, on PostgreSQL: texts
@@ -305,23 +352,25 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
             sent = true;
             continue;
         }
-        for (size_t from = 0; from < rows.size(); from += kMostRows) {
-            const size_t count = std::min(kMostRows, rows.size() - from);
-            const size_t shape = shapeOf(count);
+        // The statements' forms choose a row's value by its key among the rows sorted by key.
+        HeldRows sorted = rows;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first.toDouble() < b.first.toDouble(); });
+        for (size_t from = 0; from < sorted.size(); from += kMostRows) {
+            const size_t count = std::min(kMostRows, sorted.size() - from);
+            const SqliteForm& form = sqliteForm(c, shapeOf(count));
             std::vector<Value> values;
-            values.reserve(3 * shape + 3);
-            for (size_t i = 0; i < shape; ++i) {
-                const std::pair<Value, Value>& r = rows[from + std::min(i, count - 1)];
-                values.push_back(r.first);
-                values.push_back(r.second);
+            values.reserve(form.sources.size() + 3);
+            for (const auto& [slot, at] : form.sources) {
+                const std::pair<Value, Value>& r = sorted[from + std::min(size_t(at), count - 1)];
+                values.push_back(slot == SqliteForm::Slot::Key ? r.first : r.second);
             }
-            for (size_t i = 0; i < shape; ++i) values.push_back(rows[from + std::min(i, count - 1)].first);
             if (place.monthRow) {
                 values.emplace_back(CCod_Unit);
                 values.emplace_back(GCf_A_s);
                 values.emplace_back(GCf_L_s);
             }
-            const auto st = stravon::Kept(DBConn, statementText(place, shape));
+            const auto st = stravon::Kept(DBConn, form.text);
             st->BindAll(values);
             st->Send();
             sent = true;

@@ -3,7 +3,9 @@
 // last update of a row counting, the rows no member held as they were.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "data/ExecutionSeam.h"
 #include "data/WriteDoor.h"
@@ -190,7 +192,7 @@ TEST_F(HeldWritesTest, ARowThatHoldsTheHeldValueIsLeftAsItIsAndAnyOtherValueIsWr
 
 // More rows of a column than one statement of rows written in takes: 300 leave profiles
 // (the fixture's employees among them, the others matching no row). On SQLite they go
-// as 256 and 44, the second sent as 48 rows (the next multiple of 8) with its last
+// as 256 and 44, the second sent as 64 rows (the next power of two) with its last
 // repeated (the same row to the same value): two statements. On PostgreSQL the rows go
 // as arrays: one.
 TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNeeds) {
@@ -202,6 +204,42 @@ TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNee
     EXPECT_EQ(leaveProfile(kMarcaPopescu), QStringLiteral(" 0 0 0 0 1 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaIonescu), QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaVip), QStringLiteral(" 0 0 0 0 3 0 0 0 0 0 0 0"));
+}
+
+// Each row gets its own held value whatever the number of rows and the order they were
+// held in: 40 debts (the fixture's three employees' rows), the held ones taken from the
+// last added down, so that they are held in the order opposite to their keys. A debt's
+// new planned instalment is 1000 x (its case) + its place among the debts added (1 to
+// 40): a value given to another debt's row shows. The counts are those around where a
+// statement's rows change their shape or their halves on SQLite: 1, 8, 9 (past a shape
+// of 8: 16 rows, the last repeated 7 times), 17 (32, 15 repeats), 40 (64, 24 repeats of
+// the debt of the highest key). The debts not held keep the 3 they were added with, or the
+// value the case before gave them. One statement a case on either engine.
+TEST_F(HeldWritesTest, EachRowGetsItsOwnValueWhateverTheNumberOfRowsAndTheOrderHeld) {
+    constexpr int kDebts = 40;
+    std::vector<Value> debts;
+    for (int i = 0; i < kDebts; ++i)
+        debts.push_back(addDebt(std::array{kMarcaPopescu, kMarcaIonescu, kMarcaVip}[size_t(i % 3)]));
+    std::vector<double> expected(kDebts, 3);
+    const int counts[] = {1, 8, 9, 17, 40};
+    for (size_t k = 0; k < std::size(counts); ++k) {
+        const int count = counts[k];
+        SCOPED_TRACE(count);
+        HeldWrites held;
+        for (int i = kDebts - 1; i >= kDebts - count; --i) {
+            const double value = 1000.0 * double(k + 1) + double(i + 1);
+            held.push_back(HeldWrite{HeldColumn::DebtPlan, debts[size_t(i)],
+                                     Value(corvalt::Currency::fromDouble(value))});
+            expected[size_t(i)] = value;
+        }
+        EXPECT_EQ(written({&held}), 1);
+        for (int i = 0; i < kDebts; ++i)
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plan FROM pDatorii WHERE IdDato=%1")
+                                 .arg(debts[size_t(i)].toText()))
+                          .toDouble(),
+                      expected[size_t(i)])
+                << "debt " << i + 1;
+    }
 }
 
 // Outside the run's bare computation nothing is held: the routines run their own
