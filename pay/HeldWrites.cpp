@@ -1,7 +1,10 @@
 #include "pay/HeldWrites.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <span>
+#include <tuple>
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
@@ -66,63 +69,74 @@ size_t shapeOf(size_t rows) {
     return shape;
 }
 
-// The statement of `rows` rows (a shape), made once on a thread for the run's next groups,
-// and where each of its values comes from: a row's key or value, by its place among the
-// rows sorted by key.
+// A statement of held rows on SQLite, made once on a thread for the run's next groups:
+// its text, and where each of its values comes from, a row's key or value by its place
+// in one of the statement's lists of rows (each sorted by key).
 struct SqliteForm {
     enum class Slot : uint8_t { Key, Value };
+    struct Source {
+        uint8_t list;
+        Slot slot;
+        uint16_t at;
+    };
     QString text;
-    std::vector<std::pair<Slot, uint16_t>> sources;
+    std::vector<Source> sources;
 };
 
-// The arms a row's value is chosen among by its key, the rows [from, to) sorted by key:
-// CASE <key> WHEN ? THEN ? ... ELSE <column> END for a few, else CASE WHEN <key><? THEN
-// (the lower half's) ELSE (the upper half's) END, the first key of the upper half the
-// bound between them. A row finds its value after some ten comparisons, not after half
-// the rows': the cost of a statement grows with its rows, not with their square. A key
-// repeated (the last row repeated up to the shape) goes with its first place in either
-// half: the keys are sorted, so that a key not below the bound has a place in the upper.
-void addArms(SqliteForm& form, const ColumnPlace& place, size_t from, size_t to) {
+// The arms a row's value of `place`'s column is chosen among by its key, the rows [from,
+// to) of list `list`: CASE <key> WHEN ? THEN ? ... ELSE <column> END for a few, else CASE
+// WHEN <key><? THEN (the lower half's) ELSE (the upper half's) END, the first key of the
+// upper half the bound between them. A row finds its value after some ten comparisons,
+// not after half the rows': the cost of a statement grows with its rows, not with their
+// square. A key repeated (the last row repeated up to the shape) goes with its first
+// place in either half: the keys are sorted, so that a key not below the bound has a
+// place in the upper. A row of a key not in the list keeps its value.
+void addArms(SqliteForm& form, const ColumnPlace& place, uint8_t list, size_t from, size_t to) {
     constexpr size_t kLeafArms = 8;
     if (to - from <= kLeafArms) {
         form.text += QStringLiteral("CASE ") + QLatin1String(place.key);
         for (size_t i = from; i < to; ++i) {
             form.text += QStringLiteral(" WHEN ? THEN ?");
-            form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(i));
-            form.sources.emplace_back(SqliteForm::Slot::Value, uint16_t(i));
+            form.sources.push_back({list, SqliteForm::Slot::Key, uint16_t(i)});
+            form.sources.push_back({list, SqliteForm::Slot::Value, uint16_t(i)});
         }
         form.text += QStringLiteral(" ELSE ") + QLatin1String(place.column) + QStringLiteral(" END");
         return;
     }
     const size_t middle = from + (to - from) / 2;
     form.text += QStringLiteral("CASE WHEN ") + QLatin1String(place.key) + QStringLiteral("<? THEN ");
-    form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(middle));
-    addArms(form, place, from, middle);
+    form.sources.push_back({list, SqliteForm::Slot::Key, uint16_t(middle)});
+    addArms(form, place, list, from, middle);
     form.text += QStringLiteral(" ELSE ");
-    addArms(form, place, middle, to);
+    addArms(form, place, list, middle, to);
     form.text += QStringLiteral(" END");
 }
 
-// UPDATE <table> SET <column>=<the arms> WHERE <key> IN (?,...) [AND Cod_Unit=? AND
-// Anul=? AND Luna=?]: the month's values last. The table's rows are reached by its index
-// on the key alone, no join: a join of the rows with the table has SQLite read the whole
-// table first (a Bloom filter of it) once the table's statistics count fewer rows than
-// the statement writes.
-const SqliteForm& sqliteForm(HeldColumn column, size_t rows) {
-    thread_local std::map<std::pair<int, size_t>, SqliteForm> made;
-    SqliteForm& form = made[{int(column), rows}];
+// UPDATE <table> SET <column>=<the arms of list 0>[, <column 2>=<those of list 1>] WHERE
+// <key> IN (the keys of the last list) [AND Cod_Unit=? AND Anul=? AND Luna=?], each list
+// of `rows` rows: the month's values last. The columns are one table's (the debts'
+// planned and paid instalments), so that each row is written once. The table's rows are
+// reached by its index on the key alone, no join: a join of the rows with the table has
+// SQLite read the whole table first (a Bloom filter of it) once the table's statistics
+// count fewer rows than the statement writes.
+const SqliteForm& sqliteForm(const std::vector<HeldColumn>& columns, size_t rows) {
+    thread_local std::map<std::tuple<int, size_t, size_t>, SqliteForm> made;
+    SqliteForm& form = made[{int(columns.front()), columns.size(), rows}];
     if (!form.text.isEmpty()) return form;
-    const ColumnPlace& place = placeOf(column);
-    form.text = QStringLiteral("UPDATE p") + QLatin1String(place.table) + QStringLiteral(" SET ") +
-                QLatin1String(place.column) + QLatin1Char('=');
-    addArms(form, place, 0, rows);
-    form.text += QStringLiteral(" WHERE ") + QLatin1String(place.key) + QStringLiteral(" IN (");
+    const ColumnPlace& first = placeOf(columns.front());
+    form.text = QStringLiteral("UPDATE p") + QLatin1String(first.table) + QStringLiteral(" SET ");
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const ColumnPlace& place = placeOf(columns[k]);
+        form.text += (k ? QStringLiteral(", ") : QString()) + QLatin1String(place.column) + QLatin1Char('=');
+        addArms(form, place, uint8_t(k), 0, rows);
+    }
+    form.text += QStringLiteral(" WHERE ") + QLatin1String(first.key) + QStringLiteral(" IN (");
     for (size_t i = 0; i < rows; ++i) {
         form.text += i ? QStringLiteral(",?") : QStringLiteral("?");
-        form.sources.emplace_back(SqliteForm::Slot::Key, uint16_t(i));
+        form.sources.push_back({uint8_t(columns.size()), SqliteForm::Slot::Key, uint16_t(i)});
     }
     form.text += QLatin1Char(')');
-    if (place.monthRow) form.text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
+    if (first.monthRow) form.text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
     return form;
 }
 
@@ -182,6 +196,68 @@ HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
                 rows[it->second].second = w.value;
         }
     return rows;
+}
+
+// The rows of a column, each once with its last value, sorted by key: as SQLite's
+// statements choose among them.
+HeldRows sortedRowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
+    struct Held {
+        double key;
+        size_t order;
+        const HeldWrite* write;
+    };
+    std::vector<Held> writes;
+    for (const HeldWrites* m : members)
+        for (const HeldWrite& w : *m)
+            if (w.column == c) writes.push_back({w.key.toDouble(), writes.size(), &w});
+    std::sort(writes.begin(), writes.end(),
+              [](const Held& a, const Held& b) { return a.key < b.key || (a.key == b.key && a.order < b.order); });
+    HeldRows rows;
+    rows.reserve(writes.size());
+    for (size_t i = 0; i < writes.size(); ++i)
+        if (i + 1 == writes.size() || writes[i + 1].key != writes[i].key)
+            rows.emplace_back(writes[i].write->key, writes[i].write->value);
+    return rows;
+}
+
+// One statement on SQLite of `columns` (one table's), their rows `lists` (sorted by key,
+// at most kMostRows each), and the keys of the rows reached, the last list: each list goes
+// as the shape of the longest, its last row repeated (the same row to the same value).
+void sendSqlite(const std::vector<HeldColumn>& columns,
+                const std::vector<std::span<const HeldRows::value_type>>& lists) {
+    size_t longest = 0;
+    for (const auto& l : lists) longest = std::max(longest, l.size());
+    const SqliteForm& form = sqliteForm(columns, shapeOf(longest));
+    std::vector<Value> values;
+    values.reserve(form.sources.size() + 3);
+    for (const SqliteForm::Source& s : form.sources) {
+        const auto& list = lists[s.list];
+        const std::pair<Value, Value>& r = list[std::min(size_t(s.at), list.size() - 1)];
+        values.push_back(s.slot == SqliteForm::Slot::Key ? r.first : r.second);
+    }
+    if (placeOf(columns.front()).monthRow) {
+        values.emplace_back(CCod_Unit);
+        values.emplace_back(GCf_A_s);
+        values.emplace_back(GCf_L_s);
+    }
+    const auto st = stravon::Kept(DBConn, form.text);
+    st->BindAll(values);
+    st->Send();
+}
+
+// The debts' planned and paid instalments (each sorted by key) in one statement on
+// SQLite, where both are held and their rows fit one: each debt row written once, not
+// once a column. False where they do not fit (each column goes alone).
+bool sendSqliteDebts(const HeldRows& plan, const HeldRows& pay) {
+    HeldRows keys;
+    std::merge(plan.begin(), plan.end(), pay.begin(), pay.end(), std::back_inserter(keys),
+               [](const auto& a, const auto& b) { return a.first.toDouble() < b.first.toDouble(); });
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const auto& a, const auto& b) { return a.first.toDouble() == b.first.toDouble(); }),
+               keys.end());
+    if (keys.size() > kMostRows) return false;
+    sendSqlite({HeldColumn::DebtPlan, HeldColumn::DebtPaid}, {plan, pay, keys});
+    return true;
 }
 
 // The debts' planned and paid instalments in one statement, on PostgreSQL: UPDATE pDatorii
@@ -316,17 +392,22 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
     const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     bool sent = false;
     std::vector<HeldRows> columns;
-    for (const HeldColumn c : kColumns) columns.push_back(rowsOf(members, c));
-    // On PostgreSQL the debts' planned and paid instalments go in one statement, in the
-    // planned ones' place: each debt row gets one new version, not one a column.
-    const bool debtsTogether =
-        postgres && !columns[int(HeldColumn::DebtPlan)].empty() && !columns[int(HeldColumn::DebtPaid)].empty();
+    for (const HeldColumn c : kColumns) columns.push_back(postgres ? rowsOf(members, c) : sortedRowsOf(members, c));
+    // The debts' planned and paid instalments go in one statement, in the planned ones'
+    // place (on SQLite where their rows fit one): each debt row gets one new version, not
+    // one a column.
+    const bool bothDebts = !columns[int(HeldColumn::DebtPlan)].empty() && !columns[int(HeldColumn::DebtPaid)].empty();
+    bool debtsTogether = false;
     for (const HeldColumn c : kColumns) {
         const HeldRows& rows = columns[int(c)];
-        if (debtsTogether && c == HeldColumn::DebtPlan) {
-            sendDebts(rows, columns[int(HeldColumn::DebtPaid)]);
-            sent = true;
-            continue;
+        if (bothDebts && c == HeldColumn::DebtPlan) {
+            const HeldRows& paid = columns[int(HeldColumn::DebtPaid)];
+            if (postgres) sendDebts(rows, paid);
+            debtsTogether = postgres || sendSqliteDebts(rows, paid);
+            if (debtsTogether) {
+                sent = true;
+                continue;
+            }
         }
         if (debtsTogether && c == HeldColumn::DebtPaid) continue;
         const ColumnPlace& place = placeOf(c);
@@ -352,27 +433,10 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
             sent = true;
             continue;
         }
-        // The statements' forms choose a row's value by its key among the rows sorted by key.
-        HeldRows sorted = rows;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return a.first.toDouble() < b.first.toDouble(); });
-        for (size_t from = 0; from < sorted.size(); from += kMostRows) {
-            const size_t count = std::min(kMostRows, sorted.size() - from);
-            const SqliteForm& form = sqliteForm(c, shapeOf(count));
-            std::vector<Value> values;
-            values.reserve(form.sources.size() + 3);
-            for (const auto& [slot, at] : form.sources) {
-                const std::pair<Value, Value>& r = sorted[from + std::min(size_t(at), count - 1)];
-                values.push_back(slot == SqliteForm::Slot::Key ? r.first : r.second);
-            }
-            if (place.monthRow) {
-                values.emplace_back(CCod_Unit);
-                values.emplace_back(GCf_A_s);
-                values.emplace_back(GCf_L_s);
-            }
-            const auto st = stravon::Kept(DBConn, form.text);
-            st->BindAll(values);
-            st->Send();
+        for (size_t from = 0; from < rows.size(); from += kMostRows) {
+            const std::span<const HeldRows::value_type> part(rows.data() + from,
+                                                             std::min(kMostRows, rows.size() - from));
+            sendSqlite({c}, {part, part});
             sent = true;
         }
     }
