@@ -1,7 +1,10 @@
 #include "pay/HeldWrites.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <span>
+#include <tuple>
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
@@ -52,31 +55,89 @@ constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPla
                                    HeldColumn::Dependants};
 
 // On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
-// next multiple of 8, the last row repeated (the same row to the same value), so that a
-// run prepares a few texts (a group of 200 its own, the last group's one more) and
-// rewrites few rows twice: each written row costs SQLite as much as its own statement.
+// next power of two from 8 on, the last row repeated (the same row to the same value),
+// so that a run prepares at most six texts a column whatever the sizes of its groups'
+// parts: each text of some hundred rows costs SQLite as much to prepare as a few hundred
+// rows to write. A row repeated is written once (its key's second place in the list
+// finds no other row), and its arms past the first are never reached.
 constexpr size_t kMostRows = 256;
-constexpr size_t kRowsStep = 8;
+constexpr size_t kLeastRows = 8;
 
 size_t shapeOf(size_t rows) {
-    return (rows + kRowsStep - 1) / kRowsStep * kRowsStep;
+    size_t shape = kLeastRows;
+    while (shape < rows) shape *= 2;
+    return shape;
 }
 
-// UPDATE <table> SET <column>=CASE <key> WHEN ? THEN ? ... END WHERE <key> IN (?,...)
-// [AND Cod_Unit=? AND Anul=? AND Luna=?]: the rows' values, then their keys, then the
-// month's. The table's rows are reached by its index on the key alone, no join: a join
-// of the rows with the table has SQLite read the whole table first (a Bloom filter of
-// it) once the table's statistics count fewer rows than the statement writes.
-QString statementText(const ColumnPlace& place, size_t rows) {
-    const QString table = QStringLiteral("p") + QLatin1String(place.table);
-    QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
-                   QStringLiteral("=CASE ") + QLatin1String(place.key);
-    for (size_t i = 0; i < rows; ++i) text += QStringLiteral(" WHEN ? THEN ?");
-    text += QStringLiteral(" END WHERE ") + QLatin1String(place.key) + QStringLiteral(" IN (");
-    for (size_t i = 0; i < rows; ++i) text += i ? QStringLiteral(",?") : QStringLiteral("?");
-    text += QLatin1Char(')');
-    if (place.monthRow) text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
-    return text;
+// A statement of held rows on SQLite, made once on a thread for the run's next groups:
+// its text, and where each of its values comes from, a row's key or value by its place
+// in one of the statement's lists of rows (each sorted by key).
+struct SqliteForm {
+    enum class Slot : uint8_t { Key, Value };
+    struct Source {
+        uint8_t list;
+        Slot slot;
+        uint16_t at;
+    };
+    QString text;
+    std::vector<Source> sources;
+};
+
+// The arms a row's value of `place`'s column is chosen among by its key, the rows [from,
+// to) of list `list`: CASE <key> WHEN ? THEN ? ... ELSE <column> END for a few, else CASE
+// WHEN <key><? THEN (the lower half's) ELSE (the upper half's) END, the first key of the
+// upper half the bound between them. A row finds its value after some ten comparisons,
+// not after half the rows': the cost of a statement grows with its rows, not with their
+// square. A key repeated (the last row repeated up to the shape) goes with its first
+// place in either half: the keys are sorted, so that a key not below the bound has a
+// place in the upper. A row of a key not in the list keeps its value.
+void addArms(SqliteForm& form, const ColumnPlace& place, uint8_t list, size_t from, size_t to) {
+    constexpr size_t kLeafArms = 8;
+    if (to - from <= kLeafArms) {
+        form.text += QStringLiteral("CASE ") + QLatin1String(place.key);
+        for (size_t i = from; i < to; ++i) {
+            form.text += QStringLiteral(" WHEN ? THEN ?");
+            form.sources.push_back({list, SqliteForm::Slot::Key, uint16_t(i)});
+            form.sources.push_back({list, SqliteForm::Slot::Value, uint16_t(i)});
+        }
+        form.text += QStringLiteral(" ELSE ") + QLatin1String(place.column) + QStringLiteral(" END");
+        return;
+    }
+    const size_t middle = from + (to - from) / 2;
+    form.text += QStringLiteral("CASE WHEN ") + QLatin1String(place.key) + QStringLiteral("<? THEN ");
+    form.sources.push_back({list, SqliteForm::Slot::Key, uint16_t(middle)});
+    addArms(form, place, list, from, middle);
+    form.text += QStringLiteral(" ELSE ");
+    addArms(form, place, list, middle, to);
+    form.text += QStringLiteral(" END");
+}
+
+// UPDATE <table> SET <column>=<the arms of list 0>[, <column 2>=<those of list 1>] WHERE
+// <key> IN (the keys of the last list) [AND Cod_Unit=? AND Anul=? AND Luna=?], each list
+// of `rows` rows: the month's values last. The columns are one table's (the debts'
+// planned and paid instalments), so that each row is written once. The table's rows are
+// reached by its index on the key alone, no join: a join of the rows with the table has
+// SQLite read the whole table first (a Bloom filter of it) once the table's statistics
+// count fewer rows than the statement writes.
+const SqliteForm& sqliteForm(const std::vector<HeldColumn>& columns, size_t rows) {
+    thread_local std::map<std::tuple<int, size_t, size_t>, SqliteForm> made;
+    SqliteForm& form = made[{int(columns.front()), columns.size(), rows}];
+    if (!form.text.isEmpty()) return form;
+    const ColumnPlace& first = placeOf(columns.front());
+    form.text = QStringLiteral("UPDATE p") + QLatin1String(first.table) + QStringLiteral(" SET ");
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const ColumnPlace& place = placeOf(columns[k]);
+        form.text += (k ? QStringLiteral(", ") : QString()) + QLatin1String(place.column) + QLatin1Char('=');
+        addArms(form, place, uint8_t(k), 0, rows);
+    }
+    form.text += QStringLiteral(" WHERE ") + QLatin1String(first.key) + QStringLiteral(" IN (");
+    for (size_t i = 0; i < rows; ++i) {
+        form.text += i ? QStringLiteral(",?") : QStringLiteral("?");
+        form.sources.push_back({uint8_t(columns.size()), SqliteForm::Slot::Key, uint16_t(i)});
+    }
+    form.text += QLatin1Char(')');
+    if (first.monthRow) form.text += QStringLiteral(" AND Cod_Unit=? AND Anul=? AND Luna=?");
+    return form;
 }
 
 // A row's value of `column` against the one held for it, v.v, on PostgreSQL: texts
@@ -135,6 +196,68 @@ HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
                 rows[it->second].second = w.value;
         }
     return rows;
+}
+
+// The rows of a column, each once with its last value, sorted by key: as SQLite's
+// statements choose among them.
+HeldRows sortedRowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
+    struct Held {
+        double key;
+        size_t order;
+        const HeldWrite* write;
+    };
+    std::vector<Held> writes;
+    for (const HeldWrites* m : members)
+        for (const HeldWrite& w : *m)
+            if (w.column == c) writes.push_back({w.key.toDouble(), writes.size(), &w});
+    std::sort(writes.begin(), writes.end(),
+              [](const Held& a, const Held& b) { return a.key < b.key || (a.key == b.key && a.order < b.order); });
+    HeldRows rows;
+    rows.reserve(writes.size());
+    for (size_t i = 0; i < writes.size(); ++i)
+        if (i + 1 == writes.size() || writes[i + 1].key != writes[i].key)
+            rows.emplace_back(writes[i].write->key, writes[i].write->value);
+    return rows;
+}
+
+// One statement on SQLite of `columns` (one table's), their rows `lists` (sorted by key,
+// at most kMostRows each), and the keys of the rows reached, the last list: each list goes
+// as the shape of the longest, its last row repeated (the same row to the same value).
+void sendSqlite(const std::vector<HeldColumn>& columns,
+                const std::vector<std::span<const HeldRows::value_type>>& lists) {
+    size_t longest = 0;
+    for (const auto& l : lists) longest = std::max(longest, l.size());
+    const SqliteForm& form = sqliteForm(columns, shapeOf(longest));
+    std::vector<Value> values;
+    values.reserve(form.sources.size() + 3);
+    for (const SqliteForm::Source& s : form.sources) {
+        const auto& list = lists[s.list];
+        const std::pair<Value, Value>& r = list[std::min(size_t(s.at), list.size() - 1)];
+        values.push_back(s.slot == SqliteForm::Slot::Key ? r.first : r.second);
+    }
+    if (placeOf(columns.front()).monthRow) {
+        values.emplace_back(CCod_Unit);
+        values.emplace_back(GCf_A_s);
+        values.emplace_back(GCf_L_s);
+    }
+    const auto st = stravon::Kept(DBConn, form.text);
+    st->BindAll(values);
+    st->Send();
+}
+
+// The debts' planned and paid instalments (each sorted by key) in one statement on
+// SQLite, where both are held and their rows fit one: each debt row written once, not
+// once a column. False where they do not fit (each column goes alone).
+bool sendSqliteDebts(const HeldRows& plan, const HeldRows& pay) {
+    HeldRows keys;
+    std::merge(plan.begin(), plan.end(), pay.begin(), pay.end(), std::back_inserter(keys),
+               [](const auto& a, const auto& b) { return a.first.toDouble() < b.first.toDouble(); });
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const auto& a, const auto& b) { return a.first.toDouble() == b.first.toDouble(); }),
+               keys.end());
+    if (keys.size() > kMostRows) return false;
+    sendSqlite({HeldColumn::DebtPlan, HeldColumn::DebtPaid}, {plan, pay, keys});
+    return true;
 }
 
 // The debts' planned and paid instalments in one statement, on PostgreSQL: UPDATE pDatorii
@@ -269,17 +392,22 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
     const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     bool sent = false;
     std::vector<HeldRows> columns;
-    for (const HeldColumn c : kColumns) columns.push_back(rowsOf(members, c));
-    // On PostgreSQL the debts' planned and paid instalments go in one statement, in the
-    // planned ones' place: each debt row gets one new version, not one a column.
-    const bool debtsTogether =
-        postgres && !columns[int(HeldColumn::DebtPlan)].empty() && !columns[int(HeldColumn::DebtPaid)].empty();
+    for (const HeldColumn c : kColumns) columns.push_back(postgres ? rowsOf(members, c) : sortedRowsOf(members, c));
+    // The debts' planned and paid instalments go in one statement, in the planned ones'
+    // place (on SQLite where their rows fit one): each debt row gets one new version, not
+    // one a column.
+    const bool bothDebts = !columns[int(HeldColumn::DebtPlan)].empty() && !columns[int(HeldColumn::DebtPaid)].empty();
+    bool debtsTogether = false;
     for (const HeldColumn c : kColumns) {
         const HeldRows& rows = columns[int(c)];
-        if (debtsTogether && c == HeldColumn::DebtPlan) {
-            sendDebts(rows, columns[int(HeldColumn::DebtPaid)]);
-            sent = true;
-            continue;
+        if (bothDebts && c == HeldColumn::DebtPlan) {
+            const HeldRows& paid = columns[int(HeldColumn::DebtPaid)];
+            if (postgres) sendDebts(rows, paid);
+            debtsTogether = postgres || sendSqliteDebts(rows, paid);
+            if (debtsTogether) {
+                sent = true;
+                continue;
+            }
         }
         if (debtsTogether && c == HeldColumn::DebtPaid) continue;
         const ColumnPlace& place = placeOf(c);
@@ -306,24 +434,9 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
             continue;
         }
         for (size_t from = 0; from < rows.size(); from += kMostRows) {
-            const size_t count = std::min(kMostRows, rows.size() - from);
-            const size_t shape = shapeOf(count);
-            std::vector<Value> values;
-            values.reserve(3 * shape + 3);
-            for (size_t i = 0; i < shape; ++i) {
-                const std::pair<Value, Value>& r = rows[from + std::min(i, count - 1)];
-                values.push_back(r.first);
-                values.push_back(r.second);
-            }
-            for (size_t i = 0; i < shape; ++i) values.push_back(rows[from + std::min(i, count - 1)].first);
-            if (place.monthRow) {
-                values.emplace_back(CCod_Unit);
-                values.emplace_back(GCf_A_s);
-                values.emplace_back(GCf_L_s);
-            }
-            const auto st = stravon::Kept(DBConn, statementText(place, shape));
-            st->BindAll(values);
-            st->Send();
+            const std::span<const HeldRows::value_type> part(rows.data() + from,
+                                                             std::min(kMostRows, rows.size() - from));
+            sendSqlite({c}, {part, part});
             sent = true;
         }
     }

@@ -84,7 +84,7 @@ void WriteHeldNow();
 // The current employee's held updates sent now, answered with what the caller waits for next.
 void SendHeldNow();
 // The updates of `members` in one statement per column (the last update of a row counting;
-// on PostgreSQL a debt's planned and paid instalments in one),
+// a debt's planned and paid instalments in one, on SQLite where their rows fit one),
 // sent together and answered at once; raises the first failure. Run inside the caller's
 // unit, bare or guarded as the caller chose: a failure leaves it to be rolled back.
 // `wait` false: sent only, answered with what the caller waits for next.

@@ -563,9 +563,15 @@ bool bindLiteralNumber(sqlite3_stmt* stmt, int position, const Value& value, int
     }
     const int significant = single ? 7 : 15;
     corvalt::Dec digits;
-    if (!corvalt::Dec::shortDouble(d, significant, digits) &&
-        !corvalt::Dec::roundedDouble(d, significant, corvalt::Dec::Ties::ToEven, digits))
-        return false;
+    if (corvalt::Dec::shortDouble(d, significant, digits)) {
+        // The double is the one nearest to its digits (most amounts and rates): the double
+        // itself, or the whole number of at most `significant` digits it holds; no need
+        // to count its digits.
+        rc = digits.scale() > 0 ? sqlite3_bind_double(stmt, position, d)
+                                : sqlite3_bind_int64(stmt, position, int64_t(digits.mantissa()));
+        return true;
+    }
+    if (!corvalt::Dec::roundedDouble(d, significant, corvalt::Dec::Ties::ToEven, digits)) return false;
     int count = 0;
     for (corvalt::Dec::int128 m = digits.mantissa(); m != 0; m /= 10) ++count;
     // The place of the first digit: the text has an exponent from `significant` on and below -4.

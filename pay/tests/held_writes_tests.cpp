@@ -3,7 +3,9 @@
 // last update of a row counting, the rows no member held as they were.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "data/ExecutionSeam.h"
 #include "data/WriteDoor.h"
@@ -50,10 +52,9 @@ protected:
 
 // Two members: Popescu's leave profile, his debt's instalment planned twice (the second
 // counts) and paid; Ionescu's leave profile, his debt's instalment paid, his dependants'
-// count. Vip holds nothing. Four columns held, each with at most 256 rows: four
-// statements, whatever the members' number; on PostgreSQL three, the debts' two columns
-// written by one statement, in which Ionescu's debt keeps the planned instalment nobody
-// held.
+// count. Vip holds nothing. Four columns held, each with at most 256 rows: three
+// statements, whatever the members' number, the debts' two columns written by one, in
+// which Ionescu's debt keeps the planned instalment nobody held.
 TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARowCounting) {
     const Value popescuDebt = addDebt(kMarcaPopescu);
     const Value ionescuDebt = addDebt(kMarcaIonescu);
@@ -74,7 +75,7 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
         HeldWrite{HeldColumn::Dependants, Value(kMarcaIonescu), Value(int16_t(2))},
     };
     const HeldWrites vip;
-    EXPECT_EQ(written({&popescu, &ionescu, &vip}), stravon::testing::onPostgres() ? 3 : 4);
+    EXPECT_EQ(written({&popescu, &ionescu, &vip}), 3);
 
     struct Case {
         const char* what;
@@ -190,7 +191,7 @@ TEST_F(HeldWritesTest, ARowThatHoldsTheHeldValueIsLeftAsItIsAndAnyOtherValueIsWr
 
 // More rows of a column than one statement of rows written in takes: 300 leave profiles
 // (the fixture's employees among them, the others matching no row). On SQLite they go
-// as 256 and 44, the second sent as 48 rows (the next multiple of 8) with its last
+// as 256 and 44, the second sent as 64 rows (the next power of two) with its last
 // repeated (the same row to the same value): two statements. On PostgreSQL the rows go
 // as arrays: one.
 TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNeeds) {
@@ -202,6 +203,64 @@ TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNee
     EXPECT_EQ(leaveProfile(kMarcaPopescu), QStringLiteral(" 0 0 0 0 1 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaIonescu), QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaVip), QStringLiteral(" 0 0 0 0 3 0 0 0 0 0 0 0"));
+
+    // The debts' two columns of 300 rows (Popescu's debt among them, the others matching
+    // no row): more than one statement takes, so on SQLite each column goes alone, as
+    // 256 and 44 rows: four statements. On PostgreSQL one, the two columns together.
+    const Value popescuDebt = addDebt(kMarcaPopescu);
+    HeldWrites debts;
+    for (int i = 0; i < 300; ++i) {
+        const Value id = i ? Value(int32_t(1000000 + i)) : popescuDebt;
+        debts.push_back(HeldWrite{HeldColumn::DebtPlan, id, Value(corvalt::Currency::fromDouble(20 + i))});
+        debts.push_back(HeldWrite{HeldColumn::DebtPaid, id, Value(corvalt::Currency::fromDouble(30 + i))});
+    }
+    EXPECT_EQ(written({&debts}), stravon::testing::onPostgres() ? 1 : 4);
+    const QString popescu = popescuDebt.toText();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plan FROM pDatorii WHERE IdDato=%1").arg(popescu)).toDouble(), 20);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plat FROM pDatorii WHERE IdDato=%1").arg(popescu)).toDouble(), 30);
+}
+
+// Each row gets its own held value whatever the number of rows and the order they were
+// held in: 40 debts (the fixture's three employees' rows). The planned instalments held
+// are those of the last `count` debts added, held from the last down, in the order
+// opposite to their keys; the paid ones those of every third debt from the first, below
+// `count`, held upwards: some debts get both, some one of them. A debt's new planned
+// instalment is 1000 x (its case) + its place among the debts added (1 to 40), its paid
+// one 500 x (its case) + its place: a value given to another debt's row, or to the other
+// column, shows. The counts are those around where a statement's rows change their shape
+// or their halves on SQLite: 1, 8, 9 (past a shape of 8: 16 rows, the last repeated 7
+// times), 17 (32, 15 repeats), 40 (64, 24 repeats of the debt of the highest key). What
+// no case held keeps the 3 and 4 the debts were added with, or the value the case before
+// gave it. One statement a case on either engine, the two columns in one.
+TEST_F(HeldWritesTest, EachRowGetsItsOwnValueWhateverTheNumberOfRowsAndTheOrderHeld) {
+    constexpr int kDebts = 40;
+    std::vector<Value> debts;
+    for (int i = 0; i < kDebts; ++i)
+        debts.push_back(addDebt(std::array{kMarcaPopescu, kMarcaIonescu, kMarcaVip}[size_t(i % 3)]));
+    std::vector<double> planned(kDebts, 3), paid(kDebts, 4);
+    const int counts[] = {1, 8, 9, 17, 40};
+    for (size_t k = 0; k < std::size(counts); ++k) {
+        const int count = counts[k];
+        SCOPED_TRACE(count);
+        HeldWrites held;
+        const auto hold = [&](HeldColumn column, int i, double value, std::vector<double>& expected) {
+            held.push_back(HeldWrite{column, debts[size_t(i)], Value(corvalt::Currency::fromDouble(value))});
+            expected[size_t(i)] = value;
+        };
+        for (int i = kDebts - 1; i >= kDebts - count; --i)
+            hold(HeldColumn::DebtPlan, i, 1000.0 * double(k + 1) + double(i + 1), planned);
+        for (int i = 0; i < count; i += 3) hold(HeldColumn::DebtPaid, i, 500.0 * double(k + 1) + double(i + 1), paid);
+        EXPECT_EQ(written({&held}), 1);
+        for (int i = 0; i < kDebts; ++i) {
+            const QString id = debts[size_t(i)].toText();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plan FROM pDatorii WHERE IdDato=%1").arg(id)).toDouble(),
+                      planned[size_t(i)])
+                << "debt " << i + 1;
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plat FROM pDatorii WHERE IdDato=%1").arg(id)).toDouble(),
+                      paid[size_t(i)])
+                << "debt " << i + 1;
+        }
+    }
 }
 
 // Outside the run's bare computation nothing is held: the routines run their own
