@@ -1,10 +1,11 @@
 // The payroll run's statements for the rules a real unit has on do not grow with its
 // employees: the leave base of the three months' average reads the leave statistics
 // a stretch of employees at a time, and the sick-leave sums that follow the
-// certificates' amounts (the detailed mode) are one statement an employee with
-// certificates, whichever of them the month asks for, their certificates one read a
-// stretch of them; the results are those of the literal mode, where every statement is
-// sent alone.
+// certificates' amounts are made from the certificates read a stretch of employees at
+// a time, whichever of them the month asks for; the results are those of the literal
+// mode, where every statement is sent alone.
+#include <utility>
+
 #include "data/WriteDoor.h"
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
@@ -43,15 +44,19 @@ protected:
         RunTest::TearDown();
     }
     static int64_t statements() { return runStatements(); }
-    // Every stored cell of the month's rows, employee by employee.
+    // Every stored cell of the month's rows, employee by employee, an employee's
+    // certificates in the order they were made: the server keeps rows in no order, and
+    // a row it rewrote may come after another's of the same employee.
     static QStringList stored() {
         QStringList rows;
-        for (const char* table : {"pCorvalt", "pExtensii", "pConcStat", "pFoiBoala"}) {
+        for (const auto& [table, order] : {std::pair{"pCorvalt", "Marca"}, std::pair{"pExtensii", "Marca"},
+                                           std::pair{"pConcStat", "Marca"}, std::pair{"pFoiBoala", "Marca, Id_FB"}}) {
             auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM %1 WHERE Cod_Unit=1 AND Anul=%2 AND Luna=%3 "
-                                                     "ORDER BY Marca")
+                                                     "ORDER BY %4")
                                           .arg(QLatin1String(table))
                                           .arg(GCf_A_s)
-                                          .arg(GCf_L_s));
+                                          .arg(GCf_L_s)
+                                          .arg(QLatin1String(order)));
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 QStringList cells;
                 for (int i = 0; i < rs->Fields()->Count(); ++i)
