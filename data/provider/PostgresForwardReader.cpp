@@ -76,12 +76,15 @@ public:
     }
     // Hands the next row over to the sink.
     void deliver(const std::vector<Kind>& kinds, RowSink& sink) {
-        if (at_.size() != kinds.size()) at_.assign(kinds.size(), Text{});
+        if (at_.size() != kinds.size()) {
+            at_.assign(kinds.size(), Text{});
+            delivery_.reset(kinds.size());
+        }
         sink.beginRow();
         for (size_t c = 0; c < kinds.size(); ++c) {
             const auto mark = uchar(bytes_[pos_++]);
             if (mark == kNull) {
-                sink.add(Value::null());
+                delivery_.deliverNull(c, sink);
                 continue;
             }
             Text& text = at_[c];
@@ -100,10 +103,10 @@ public:
             if (kinds[c] == Kind::Bytea) {
                 // Unescaped from a text that ends, as a result's values do, with a NUL.
                 const QByteArray escaped(p, qsizetype(text.length));
-                deliverValue(escaped.constData(), text.length, kinds[c], sink);
+                delivery_.deliver(c, escaped.constData(), text.length, kinds[c], false, sink);
                 continue;
             }
-            deliverValue(p, text.length, kinds[c], sink);
+            delivery_.deliver(c, p, text.length, kinds[c], mark == kSame, sink);
         }
     }
     // What the rows take in memory.
@@ -112,6 +115,7 @@ public:
         std::vector<char>().swap(bytes_);
         last_.clear();
         at_.clear();
+        delivery_.reset(0);
         pos_ = 0;
     }
 
@@ -128,6 +132,7 @@ private:
     std::vector<char> bytes_;
     std::vector<Text> last_;  // of the rows appended
     std::vector<Text> at_;    // of the rows delivered
+    ValueDelivery delivery_;  // of the rows delivered, its texts in bytes_
     size_t pos_ = 0;
 };
 
@@ -175,6 +180,7 @@ public:
           chunk_(first),
           held_(first ? PQntuples(first) : 0),
           chunkRows_(std::max(chunkRows, 1)) {
+        delivery_.reset(kinds_.size());
         if (atEnd()) close();
     }
     ~PgForwardCursor() override { close(); }
@@ -190,13 +196,14 @@ public:
                     throw stateError("08003", QStringLiteral("The PostgreSQL session of the cursor is closed."));
                 chunk_ = reader_->fetchForward(name_, n < 0 ? -1 : std::max(chunkRows_, n - count));
                 held_ = PQntuples(chunk_);
+                delivery_.reset(kinds_.size());
                 if (held_ == 0) {
                     delivered_ = rows_;  // the server has no more: nothing more will come
                     break;
                 }
             }
             const int take = n < 0 ? held_ - row_ : std::min(held_ - row_, n - count);
-            deliverRows(chunk_, row_, row_ + take, kinds_, sink);
+            deliverRows(chunk_, row_, row_ + take, kinds_, delivery_, sink);
             row_ += take;
             count += take;
             delivered_ += take;
@@ -221,6 +228,7 @@ private:
     PostgresForwardReader* reader_;
     QByteArray name_;
     PGresult* chunk_;
+    ValueDelivery delivery_;  // of chunk_'s rows
     int held_;
     int row_ = 0;
     int chunkRows_;

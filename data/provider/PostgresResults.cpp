@@ -172,25 +172,68 @@ private:
 
 }  // namespace
 
-// Delivers one value given as the server's text, converted as its column's kind says.
-void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink) {
-    if (kind == Kind::Text)
-        sink.addText(QString::fromUtf8(p, qsizetype(length)));
-    else
-        sink.add(convert(p, length, kind));
+void ValueDelivery::reset(size_t width) {
+    last_.assign(width, Last{});
 }
 
-// Delivers rows [first, last) of a result, each value converted as its column's kind says.
-void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink) {
+void ValueDelivery::deliver(size_t c, const char* p, size_t length, Kind kind, bool same, RowSink& sink) {
+    switch (kind) {
+        case Kind::Text: {
+            Last& last = last_[c];
+            const bool repeated =
+                last.bytes && (same || (last.length == length && std::memcmp(last.bytes, p, length) == 0));
+            if (!repeated) last.text = QString::fromUtf8(p, qsizetype(length));
+            last.bytes = p;
+            last.length = length;
+            sink.addText(QString(last.text));
+            return;
+        }
+        case Kind::Int32: {
+            int32_t v = 0;
+            std::from_chars(p, p + length, v);
+            sink.addLong(v);
+            return;
+        }
+        case Kind::Float8:
+        case Kind::NumericDouble: {
+            double d = 0;
+            std::from_chars(p, p + length, d);
+            sink.addDouble(d);
+            return;
+        }
+        case Kind::Currency: {
+            int64_t raw;
+            if (detail::parseCurrency(p, length, raw)) {
+                sink.addCurrencyRaw(raw);
+                return;
+            }
+            break;  // NaN, or beyond Currency's range
+        }
+        case Kind::DateTime: {
+            corvalt::Date d;
+            if (detail::parseIsoDateTime(p, length, d)) {
+                sink.addDate(d);
+                return;
+            }
+            break;  // infinity, BC dates
+        }
+        default: break;
+    }
+    sink.add(convert(p, length, kind));
+}
+
+void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, ValueDelivery& delivery,
+                 RowSink& sink) {
     const int width = int(kinds.size());
     for (int row = first; row < last; ++row) {
         sink.beginRow();
         for (int c = 0; c < width; ++c) {
             if (PQgetisnull(result, row, c)) {
-                sink.add(Value::null());
+                delivery.deliverNull(size_t(c), sink);
                 continue;
             }
-            deliverValue(PQgetvalue(result, row, c), size_t(PQgetlength(result, row, c)), kinds[size_t(c)], sink);
+            delivery.deliver(size_t(c), PQgetvalue(result, row, c), size_t(PQgetlength(result, row, c)),
+                             kinds[size_t(c)], false, sink);
         }
     }
 }
@@ -203,6 +246,7 @@ public:
     PgCursor(PGresult* result, std::shared_ptr<const DescribedResult> described)
         : result_(result), described_(std::move(described)) {
         rows_ = result_ ? PQntuples(result_) : 0;
+        delivery_.reset(described_->kinds.size());
         if (rows_ == 0) close();
     }
     ~PgCursor() override { close(); }
@@ -217,7 +261,7 @@ public:
     int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
         const int first = row_;
-        deliverRows(result_, first, last, described_->kinds, sink);
+        deliverRows(result_, first, last, described_->kinds, delivery_, sink);
         row_ = last;
         if (row_ >= rows_) close();
         return last - first;
@@ -231,6 +275,7 @@ public:
 private:
     PGresult* result_;
     std::shared_ptr<const DescribedResult> described_;
+    ValueDelivery delivery_;  // of result_'s rows
     int rows_ = 0;
     int row_ = 0;
 };

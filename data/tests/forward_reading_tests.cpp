@@ -423,6 +423,46 @@ TEST_P(ForwardReadingTest, TextsOfEveryLengthAndTheirRepeatsComeAsTheyAre) {
     EXPECT_EQ(walk(*rs), expected);
 }
 
+// A column's texts as they follow one another in a result: a text repeated in the next
+// row, another of the same length, a text again after a NULL, the empty text, an earlier
+// text again and two-byte letters; read whole and forward three rows a fetch (row 4
+// repeats row 3 across a fetch's end), each row holds its own text as it was stored. A
+// text changed in one row leaves the same text of the next row as it was.
+TEST_P(ForwardReadingTest, RepeatedTextsComeEachAsItWasStored) {
+    exec(QStringLiteral("CREATE TABLE fwdrep (Id INTEGER NOT NULL PRIMARY KEY, T VARCHAR(10))"));
+    const std::vector<std::string> stored = {"ab", "ab", "ac", "ac", "NULL", "ac", "", "", "ab", "ăb", "ăb"};
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwdrep (Id, T) VALUES (?, ?)"));
+    for (size_t i = 0; i < stored.size(); ++i)
+        insert.Execute({Value(int32_t(i + 1)), stored[i] == "NULL" ? Value::null()
+                                                                   : Value(QString::fromStdString(stored[i]))});
+    auto texts = [](DBRecordset& rs) {
+        std::vector<std::string> out;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Value v = rs.Fields()->Item(QStringLiteral("T"))->Value();
+            out.push_back(v.isNull() ? "NULL" : v.toString().toStdString());
+        }
+        return out;
+    };
+    DBStatement statement(conn, QStringLiteral("SELECT Id, T FROM fwdrep WHERE Id > ? ORDER BY Id"));
+    auto whole = statement.Query({Value(0)});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(texts(*whole), stored);
+    statement.BindAll({Value(0)});
+    auto forward = statement.QueryForward(3);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(texts(*forward), stored);
+
+    auto rs = open(QStringLiteral("SELECT Id, T FROM fwdrep ORDER BY Id"));
+    ASSERT_TRUE(rs);
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("T"), QStringLiteral("zz"));
+    rs->Update();
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("T"))->Value().toString(), QStringLiteral("ab"));
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("T"))->Value().toString(), QStringLiteral("zz"));
+}
+
 // A row past the first fetch that the server cannot give (a division by zero at id 100,
 // the 99th or 100th row of the table as it is read, without an order that would have the
 // server compute every row first) fails the reading inside a transaction: the failure
