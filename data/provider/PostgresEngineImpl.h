@@ -26,6 +26,7 @@
 #include "data/provider/EngineSupport.h"
 #include "data/provider/PostgresEngine.h"
 #include "data/provider/PostgresTypes.h"
+#include "data/provider/RowCell.h"
 
 namespace stravon::engine::postgres {
 
@@ -251,17 +252,18 @@ private:
 // their column's kind says, which the forward readings share. Owned by its engine.
 // The delivery of a reading's values, given as the server's texts, to a sink, each
 // converted as its column's kind says: a number, an amount or a date handed over as it
-// is, without a Value around it; a text made once for the rows in a row that hold it in
-// its column, the later ones sharing it (most of a result's texts, names and codes,
-// repeat row after row). It remembers where the last text of each column lay: reset it
-// before that memory goes.
+// is, without a Value around it. A value of the same text as the value before it in its
+// column (most of a result's texts, names and codes, and its amounts, zeros, repeat row
+// after row) is not read again: a text is made once and shared by the rows that repeat
+// it, a number is the one read before. It remembers where the last value of each column
+// lay: reset it before that memory goes.
 class ValueDelivery {
 public:
     // Nothing delivered before, in a reading of `width` columns.
     void reset(size_t width);
     // Column c's value, the server's text at p of `length` bytes. `same` tells that it is
-    // the value delivered last in column c, when the caller knows it; else a text of the
-    // same bytes as that one is found so.
+    // the text of the value delivered last in column c, when the caller knows it; else a
+    // text of the same bytes as that one is found so.
     void deliver(size_t c, const char* p, size_t length, Kind kind, bool same, RowSink& sink);
     void deliverNull(size_t c, RowSink& sink) {
         last_[c].bytes = nullptr;
@@ -269,11 +271,13 @@ public:
     }
 
 private:
-    // A text column's last text and its bytes (bytes null: none).
+    // A column's last value: its bytes (null: none that can be given again), and the
+    // text or the figure it was read as.
     struct Last {
         const char* bytes = nullptr;
         size_t length = 0;
         QString text;
+        RowCell figure{};
     };
     std::vector<Last> last_;
 };

@@ -51,13 +51,14 @@ public:
         for (int row = 0; row < rows; ++row)
             for (int c = 0; c < width; ++c) {
                 Text& last = last_[size_t(c)];
-                if (PQgetisnull(result, row, c)) {
+                // A NULL reads as an empty text: only an empty one is asked whether it is one.
+                const char* p = PQgetvalue(result, row, c);
+                const auto length = size_t(PQgetlength(result, row, c));
+                if (length == 0 && PQgetisnull(result, row, c)) {
                     bytes_.push_back(char(kNull));
                     last = Text{};
                     continue;
                 }
-                const char* p = PQgetvalue(result, row, c);
-                const auto length = size_t(PQgetlength(result, row, c));
                 if (last.at != kNone && last.length == length && std::memcmp(bytes_.data() + last.at, p, length) == 0) {
                     bytes_.push_back(char(kSame));
                     continue;

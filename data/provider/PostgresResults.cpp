@@ -177,49 +177,75 @@ void ValueDelivery::reset(size_t width) {
 }
 
 void ValueDelivery::deliver(size_t c, const char* p, size_t length, Kind kind, bool same, RowSink& sink) {
-    switch (kind) {
-        case Kind::Text: {
-            Last& last = last_[c];
-            const bool repeated =
-                last.bytes && (same || (last.length == length && std::memcmp(last.bytes, p, length) == 0));
-            if (!repeated) last.text = QString::fromUtf8(p, qsizetype(length));
-            last.bytes = p;
-            last.length = length;
-            sink.addText(QString(last.text));
-            return;
+    using Type = corvalt::Value::Type;
+    Last& last = last_[c];
+    // Unless the caller tells, only a text is compared: reading a number costs about as
+    // much as comparing its digits.
+    if (last.bytes && (same || (kind == Kind::Text && last.length == length &&
+                                std::memcmp(last.bytes, p, length) == 0))) {
+        last.bytes = p;
+        switch (last.figure.type) {
+            case uint8_t(Type::String): sink.addText(QString(last.text)); return;
+            case uint8_t(Type::Long): sink.addLong(last.figure.u.i32); return;
+            case uint8_t(Type::Double): sink.addDouble(last.figure.u.d); return;
+            case uint8_t(Type::Currency): sink.addCurrencyRaw(last.figure.u.raw); return;
+            case uint8_t(Type::Date): sink.addDate(corvalt::Date(last.figure.u.d)); return;
+            default: break;
         }
+    }
+    // What is read below is kept to be given again; anything else is not.
+    last.bytes = nullptr;
+    switch (kind) {
+        case Kind::Text:
+            last.text = QString::fromUtf8(p, qsizetype(length));
+            last.figure.type = uint8_t(Type::String);
+            sink.addText(QString(last.text));
+            break;
         case Kind::Int32: {
             int32_t v = 0;
             std::from_chars(p, p + length, v);
+            last.figure.u.i32 = v;
+            last.figure.type = uint8_t(Type::Long);
             sink.addLong(v);
-            return;
+            break;
         }
         case Kind::Float8:
         case Kind::NumericDouble: {
             double d = 0;
             std::from_chars(p, p + length, d);
+            last.figure.u.d = d;
+            last.figure.type = uint8_t(Type::Double);
             sink.addDouble(d);
-            return;
+            break;
         }
         case Kind::Currency: {
             int64_t raw;
-            if (detail::parseCurrency(p, length, raw)) {
-                sink.addCurrencyRaw(raw);
+            if (!detail::parseCurrency(p, length, raw)) {
+                sink.add(convert(p, length, kind));  // NaN, or beyond Currency's range
                 return;
             }
-            break;  // NaN, or beyond Currency's range
+            last.figure.u.raw = raw;
+            last.figure.type = uint8_t(Type::Currency);
+            sink.addCurrencyRaw(raw);
+            break;
         }
         case Kind::DateTime: {
             corvalt::Date d;
-            if (detail::parseIsoDateTime(p, length, d)) {
-                sink.addDate(d);
+            if (!detail::parseIsoDateTime(p, length, d)) {
+                sink.add(convert(p, length, kind));  // infinity, BC dates
                 return;
             }
-            break;  // infinity, BC dates
+            last.figure.u.d = d.serial();
+            last.figure.type = uint8_t(Type::Date);
+            sink.addDate(d);
+            break;
         }
-        default: break;
+        default:
+            sink.add(convert(p, length, kind));
+            return;
     }
-    sink.add(convert(p, length, kind));
+    last.bytes = p;
+    last.length = length;
 }
 
 void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, ValueDelivery& delivery,
@@ -228,12 +254,14 @@ void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>&
     for (int row = first; row < last; ++row) {
         sink.beginRow();
         for (int c = 0; c < width; ++c) {
-            if (PQgetisnull(result, row, c)) {
+            // A NULL reads as an empty text: only an empty one is asked whether it is one.
+            const char* p = PQgetvalue(result, row, c);
+            const auto length = size_t(PQgetlength(result, row, c));
+            if (length == 0 && PQgetisnull(result, row, c)) {
                 delivery.deliverNull(size_t(c), sink);
                 continue;
             }
-            delivery.deliver(size_t(c), PQgetvalue(result, row, c), size_t(PQgetlength(result, row, c)),
-                             kinds[size_t(c)], false, sink);
+            delivery.deliver(size_t(c), p, length, kinds[size_t(c)], false, sink);
         }
     }
 }
