@@ -181,71 +181,51 @@ void ValueDelivery::deliver(size_t c, const char* p, size_t length, Kind kind, b
     Last& last = last_[c];
     // Unless the caller tells, only a text is compared: reading a number costs about as
     // much as comparing its digits.
-    if (last.bytes && (same || (kind == Kind::Text && last.length == length &&
-                                std::memcmp(last.bytes, p, length) == 0))) {
-        last.bytes = p;
-        switch (last.figure.type) {
-            case uint8_t(Type::String): sink.addText(QString(last.text)); return;
-            case uint8_t(Type::Long): sink.addLong(last.figure.u.i32); return;
-            case uint8_t(Type::Double): sink.addDouble(last.figure.u.d); return;
-            case uint8_t(Type::Currency): sink.addCurrencyRaw(last.figure.u.raw); return;
-            case uint8_t(Type::Date): sink.addDate(corvalt::Date(last.figure.u.d)); return;
-            default: break;
-        }
-    }
-    // What is read below is kept to be given again; anything else is not.
-    last.bytes = nullptr;
-    switch (kind) {
-        case Kind::Text:
-            last.text = QString::fromUtf8(p, qsizetype(length));
-            last.figure.type = uint8_t(Type::String);
-            sink.addText(QString(last.text));
-            break;
-        case Kind::Int32: {
-            int32_t v = 0;
-            std::from_chars(p, p + length, v);
-            last.figure.u.i32 = v;
-            last.figure.type = uint8_t(Type::Long);
-            sink.addLong(v);
-            break;
-        }
-        case Kind::Float8:
-        case Kind::NumericDouble: {
-            double d = 0;
-            std::from_chars(p, p + length, d);
-            last.figure.u.d = d;
-            last.figure.type = uint8_t(Type::Double);
-            sink.addDouble(d);
-            break;
-        }
-        case Kind::Currency: {
-            int64_t raw;
-            if (!detail::parseCurrency(p, length, raw)) {
-                sink.add(convert(p, length, kind));  // NaN, or beyond Currency's range
-                return;
+    const bool again = last.bytes && (same || (kind == Kind::Text && last.length == length &&
+                                                std::memcmp(last.bytes, p, length) == 0));
+    if (!again) {
+        // What is read here is kept to be given again; anything else goes as convert reads it.
+        RowCell& f = last.figure;
+        last.bytes = nullptr;
+        f.u.raw = 0;
+        switch (kind) {
+            case Kind::Text:
+                last.text = QString::fromUtf8(p, qsizetype(length));
+                f.type = uint8_t(Type::String);
+                break;
+            case Kind::Int32:
+                std::from_chars(p, p + length, f.u.i32);
+                f.type = uint8_t(Type::Long);
+                break;
+            case Kind::Float8:
+            case Kind::NumericDouble:
+                std::from_chars(p, p + length, f.u.d);
+                f.type = uint8_t(Type::Double);
+                break;
+            case Kind::Currency:  // not so when NaN, or beyond Currency's range
+                if (!detail::parseCurrency(p, length, f.u.raw)) return sink.add(convert(p, length, kind));
+                f.type = uint8_t(Type::Currency);
+                break;
+            case Kind::DateTime: {  // not so for infinity and BC dates
+                corvalt::Date d;
+                if (!detail::parseIsoDateTime(p, length, d)) return sink.add(convert(p, length, kind));
+                f.u.d = d.serial();
+                f.type = uint8_t(Type::Date);
+                break;
             }
-            last.figure.u.raw = raw;
-            last.figure.type = uint8_t(Type::Currency);
-            sink.addCurrencyRaw(raw);
-            break;
+            default: return sink.add(convert(p, length, kind));
         }
-        case Kind::DateTime: {
-            corvalt::Date d;
-            if (!detail::parseIsoDateTime(p, length, d)) {
-                sink.add(convert(p, length, kind));  // infinity, BC dates
-                return;
-            }
-            last.figure.u.d = d.serial();
-            last.figure.type = uint8_t(Type::Date);
-            sink.addDate(d);
-            break;
-        }
-        default:
-            sink.add(convert(p, length, kind));
-            return;
     }
     last.bytes = p;
     last.length = length;
+    const RowCell& f = last.figure;
+    switch (f.type) {
+        case uint8_t(Type::String): sink.addText(QString(last.text)); break;
+        case uint8_t(Type::Long): sink.addLong(f.u.i32); break;
+        case uint8_t(Type::Double): sink.addDouble(f.u.d); break;
+        case uint8_t(Type::Currency): sink.addCurrencyRaw(f.u.raw); break;
+        default: sink.addDate(corvalt::Date(f.u.d)); break;
+    }
 }
 
 void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, ValueDelivery& delivery,
