@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
 
 #include "data/provider/Engine.h"
 
@@ -25,6 +28,41 @@ uint32_t takeSlot(Pool& pool, std::vector<uint32_t>& freeSlots) {
     freeSlots.pop_back();
     return slot;
 }
+
+// The blocks of cells given back by every storage of cells, by their size, for the next
+// to take, up to kHeldCells in all: the cells of a 64 MB result.
+class CellBlockCache {
+public:
+    using Cell = engine::RowCell;
+    static CellBlockCache& instance() {
+        static auto* const cache = new CellBlockCache;  // never destroyed: storages outlive statics
+        return *cache;
+    }
+    // A block of n cells given back before (its cells as they were), or null.
+    Cell* take(size_t n) {
+        std::lock_guard lock(mutex_);
+        const auto it = free_.find(n);
+        if (it == free_.end() || it->second.empty()) return nullptr;
+        Cell* block = it->second.back();
+        it->second.pop_back();
+        held_ -= n;
+        return block;
+    }
+    // True when the block of n cells is kept (it is now the cache's).
+    bool keep(Cell* block, size_t n) {
+        std::lock_guard lock(mutex_);
+        if (held_ + n > kHeldCells) return false;
+        free_[n].push_back(block);
+        held_ += n;
+        return true;
+    }
+
+private:
+    static constexpr size_t kHeldCells = (size_t(64) << 20) / sizeof(Cell);
+    std::mutex mutex_;
+    std::unordered_map<size_t, std::vector<Cell*>> free_;
+    size_t held_ = 0;
+};
 
 // The kinds whose equal values are equal bits in a cell, one bit each.
 constexpr uint32_t kBitwiseKinds = 1u << int(Type::Empty) | 1u << int(Type::Null) | 1u << int(Type::Integer) |
@@ -271,8 +309,14 @@ void DBRecordsetCells::push_back(const Value& v) {
 
 void DBRecordsetCells::pushText(QString&& text) {
     Cell& c = cells_.emplace_back();
-    c.u.slot = takeSlot(strings_, freeStrings_);
-    strings_[c.u.slot] = std::move(text);
+    if (freeStrings_.empty()) {
+        // Mostly so, as a result is read: the text goes straight to the new slot.
+        c.u.slot = uint32_t(strings_.size());
+        strings_.emplace_back() = std::move(text);
+    } else {
+        c.u.slot = takeSlot(strings_, freeStrings_);
+        strings_[c.u.slot] = std::move(text);
+    }
     c.type = uint8_t(Type::String);
 }
 
@@ -332,7 +376,10 @@ template <class T>
 void DBRecordsetCells::Blocks<T>::grow() {
     const size_t n = blockRows(blocks_.size()) * width_;
     if (capacity_ + n > UINT32_MAX) throw std::length_error("DBRecordsetCells: too many cells");
-    blocks_.emplace_back(new T[n]);
+    blocks_.emplace_back();
+    T* block = nullptr;
+    if constexpr (std::is_same_v<T, Cell>) block = CellBlockCache::instance().take(n);
+    blocks_.back().reset(block ? block : new T[n]);
     capacity_ += n;
 }
 
@@ -358,6 +405,10 @@ void DBRecordsetCells::Blocks<T>::resize(size_t n) {
 
 template <class T>
 void DBRecordsetCells::Blocks<T>::clear() {
+    if constexpr (std::is_same_v<T, Cell>) {
+        for (size_t k = 0; k < blocks_.size(); ++k)
+            if (CellBlockCache::instance().keep(blocks_[k].get(), blockRows(k) * width_)) (void)blocks_[k].release();
+    }
     blocks_.clear();
     size_ = capacity_ = 0;
     tail_ = nullptr;

@@ -241,12 +241,17 @@ private:
     // small block, and a large one never asks the C library for a chunk so large that
     // giving it back makes it sort its free lists or return memory to the system, which
     // the next large set would fault in again. A row wider than 2048 entries has a block
-    // of its own. The entries number at most 2^32 - 1 (64 GB of cells).
+    // of its own. The entries number at most 2^32 - 1 (64 GB of cells). The blocks of
+    // cells given back are kept for the next sets, up to 64 MB in all (CellBlockCache),
+    // so that a large result's blocks are neither given back to the C library one by
+    // one, which has it merge its free lists at each, nor asked for again and their
+    // pages faulted in by the next large result.
     template <class T>
     class Blocks {
     public:
         Blocks() { setWidth(1); }
         Blocks(const Blocks& o) { *this = o; }
+        ~Blocks() { clear(); }
         Blocks& operator=(const Blocks& o);
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }

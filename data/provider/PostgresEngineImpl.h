@@ -26,6 +26,7 @@
 #include "data/provider/EngineSupport.h"
 #include "data/provider/PostgresEngine.h"
 #include "data/provider/PostgresTypes.h"
+#include "data/provider/RowCell.h"
 
 namespace stravon::engine::postgres {
 
@@ -249,10 +250,41 @@ private:
 // returns rows, spelt as the statement spells them and described with the tables behind
 // them, and the cursor over a result read whole; the reading of the server's texts as
 // their column's kind says, which the forward readings share. Owned by its engine.
-// Delivers one value given as the server's text, converted as its column's kind says.
-void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink);
-// Delivers rows [first, last) of a result, each value converted as its column's kind says.
-void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink);
+// The delivery of a reading's values, given as the server's texts, to a sink, each
+// converted as its column's kind says: a number, an amount or a date handed over as it
+// is, without a Value around it. A value of the same text as the value before it in its
+// column (most of a result's texts, names and codes, and its amounts, zeros, repeat row
+// after row) is not read again: a text is made once and shared by the rows that repeat
+// it, a number is the one read before. It remembers where the last value of each column
+// lay: reset it before that memory goes.
+class ValueDelivery {
+public:
+    // Nothing delivered before, in a reading of `width` columns.
+    void reset(size_t width);
+    // Column c's value, the server's text at p of `length` bytes. `same` tells that it is
+    // the text of the value delivered last in column c, when the caller knows it; else a
+    // text of the same bytes as that one is found so.
+    void deliver(size_t c, const char* p, size_t length, Kind kind, bool same, RowSink& sink);
+    void deliverNull(size_t c, RowSink& sink) {
+        last_[c].bytes = nullptr;
+        sink.addNull();
+    }
+
+private:
+    // A column's last value: its bytes (null: none that can be given again), and the
+    // text or the figure it was read as.
+    struct Last {
+        const char* bytes = nullptr;
+        size_t length = 0;
+        QString text;
+        RowCell figure{};
+    };
+    std::vector<Last> last_;
+};
+// Delivers rows [first, last) of a result, each value converted as its column's kind
+// says; `delivery` delivered the rows of this result before `first`, or was reset.
+void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, ValueDelivery& delivery,
+                 RowSink& sink);
 
 // The columns of a result as PostgresResults described them, with what the description
 // was made of: the server's name, type and table column of each, the catalogue read

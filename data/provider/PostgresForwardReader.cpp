@@ -51,13 +51,14 @@ public:
         for (int row = 0; row < rows; ++row)
             for (int c = 0; c < width; ++c) {
                 Text& last = last_[size_t(c)];
-                if (PQgetisnull(result, row, c)) {
+                // A NULL reads as an empty text: only an empty one is asked whether it is one.
+                const char* p = PQgetvalue(result, row, c);
+                const auto length = size_t(PQgetlength(result, row, c));
+                if (length == 0 && PQgetisnull(result, row, c)) {
                     bytes_.push_back(char(kNull));
                     last = Text{};
                     continue;
                 }
-                const char* p = PQgetvalue(result, row, c);
-                const auto length = size_t(PQgetlength(result, row, c));
                 if (last.at != kNone && last.length == length && std::memcmp(bytes_.data() + last.at, p, length) == 0) {
                     bytes_.push_back(char(kSame));
                     continue;
@@ -76,12 +77,15 @@ public:
     }
     // Hands the next row over to the sink.
     void deliver(const std::vector<Kind>& kinds, RowSink& sink) {
-        if (at_.size() != kinds.size()) at_.assign(kinds.size(), Text{});
+        if (at_.size() != kinds.size()) {
+            at_.assign(kinds.size(), Text{});
+            delivery_.reset(kinds.size());
+        }
         sink.beginRow();
         for (size_t c = 0; c < kinds.size(); ++c) {
             const auto mark = uchar(bytes_[pos_++]);
             if (mark == kNull) {
-                sink.add(Value::null());
+                delivery_.deliverNull(c, sink);
                 continue;
             }
             Text& text = at_[c];
@@ -100,10 +104,10 @@ public:
             if (kinds[c] == Kind::Bytea) {
                 // Unescaped from a text that ends, as a result's values do, with a NUL.
                 const QByteArray escaped(p, qsizetype(text.length));
-                deliverValue(escaped.constData(), text.length, kinds[c], sink);
+                delivery_.deliver(c, escaped.constData(), text.length, kinds[c], false, sink);
                 continue;
             }
-            deliverValue(p, text.length, kinds[c], sink);
+            delivery_.deliver(c, p, text.length, kinds[c], mark == kSame, sink);
         }
     }
     // What the rows take in memory.
@@ -112,6 +116,7 @@ public:
         std::vector<char>().swap(bytes_);
         last_.clear();
         at_.clear();
+        delivery_.reset(0);
         pos_ = 0;
     }
 
@@ -128,6 +133,7 @@ private:
     std::vector<char> bytes_;
     std::vector<Text> last_;  // of the rows appended
     std::vector<Text> at_;    // of the rows delivered
+    ValueDelivery delivery_;  // of the rows delivered, its texts in bytes_
     size_t pos_ = 0;
 };
 
@@ -175,6 +181,7 @@ public:
           chunk_(first),
           held_(first ? PQntuples(first) : 0),
           chunkRows_(std::max(chunkRows, 1)) {
+        delivery_.reset(kinds_.size());
         if (atEnd()) close();
     }
     ~PgForwardCursor() override { close(); }
@@ -190,13 +197,14 @@ public:
                     throw stateError("08003", QStringLiteral("The PostgreSQL session of the cursor is closed."));
                 chunk_ = reader_->fetchForward(name_, n < 0 ? -1 : std::max(chunkRows_, n - count));
                 held_ = PQntuples(chunk_);
+                delivery_.reset(kinds_.size());
                 if (held_ == 0) {
                     delivered_ = rows_;  // the server has no more: nothing more will come
                     break;
                 }
             }
             const int take = n < 0 ? held_ - row_ : std::min(held_ - row_, n - count);
-            deliverRows(chunk_, row_, row_ + take, kinds_, sink);
+            deliverRows(chunk_, row_, row_ + take, kinds_, delivery_, sink);
             row_ += take;
             count += take;
             delivered_ += take;
@@ -221,6 +229,7 @@ private:
     PostgresForwardReader* reader_;
     QByteArray name_;
     PGresult* chunk_;
+    ValueDelivery delivery_;  // of chunk_'s rows
     int held_;
     int row_ = 0;
     int chunkRows_;

@@ -172,25 +172,76 @@ private:
 
 }  // namespace
 
-// Delivers one value given as the server's text, converted as its column's kind says.
-void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink) {
-    if (kind == Kind::Text)
-        sink.addText(QString::fromUtf8(p, qsizetype(length)));
-    else
-        sink.add(convert(p, length, kind));
+void ValueDelivery::reset(size_t width) {
+    last_.assign(width, Last{});
 }
 
-// Delivers rows [first, last) of a result, each value converted as its column's kind says.
-void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink) {
+void ValueDelivery::deliver(size_t c, const char* p, size_t length, Kind kind, bool same, RowSink& sink) {
+    using Type = corvalt::Value::Type;
+    Last& last = last_[c];
+    // Unless the caller tells, only a text is compared: reading a number costs about as
+    // much as comparing its digits.
+    const bool again = last.bytes && (same || (kind == Kind::Text && last.length == length &&
+                                                std::memcmp(last.bytes, p, length) == 0));
+    if (!again) {
+        // What is read here is kept to be given again; anything else goes as convert reads it.
+        RowCell& f = last.figure;
+        last.bytes = nullptr;
+        f.u.raw = 0;
+        switch (kind) {
+            case Kind::Text:
+                last.text = QString::fromUtf8(p, qsizetype(length));
+                f.type = uint8_t(Type::String);
+                break;
+            case Kind::Int32:
+                std::from_chars(p, p + length, f.u.i32);
+                f.type = uint8_t(Type::Long);
+                break;
+            case Kind::Float8:
+            case Kind::NumericDouble:
+                std::from_chars(p, p + length, f.u.d);
+                f.type = uint8_t(Type::Double);
+                break;
+            case Kind::Currency:  // not so when NaN, or beyond Currency's range
+                if (!detail::parseCurrency(p, length, f.u.raw)) return sink.add(convert(p, length, kind));
+                f.type = uint8_t(Type::Currency);
+                break;
+            case Kind::DateTime: {  // not so for infinity and BC dates
+                corvalt::Date d;
+                if (!detail::parseIsoDateTime(p, length, d)) return sink.add(convert(p, length, kind));
+                f.u.d = d.serial();
+                f.type = uint8_t(Type::Date);
+                break;
+            }
+            default: return sink.add(convert(p, length, kind));
+        }
+    }
+    last.bytes = p;
+    last.length = length;
+    const RowCell& f = last.figure;
+    switch (f.type) {
+        case uint8_t(Type::String): sink.addText(QString(last.text)); break;
+        case uint8_t(Type::Long): sink.addLong(f.u.i32); break;
+        case uint8_t(Type::Double): sink.addDouble(f.u.d); break;
+        case uint8_t(Type::Currency): sink.addCurrencyRaw(f.u.raw); break;
+        default: sink.addDate(corvalt::Date(f.u.d)); break;
+    }
+}
+
+void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, ValueDelivery& delivery,
+                 RowSink& sink) {
     const int width = int(kinds.size());
     for (int row = first; row < last; ++row) {
         sink.beginRow();
         for (int c = 0; c < width; ++c) {
-            if (PQgetisnull(result, row, c)) {
-                sink.add(Value::null());
+            // A NULL reads as an empty text: only an empty one is asked whether it is one.
+            const char* p = PQgetvalue(result, row, c);
+            const auto length = size_t(PQgetlength(result, row, c));
+            if (length == 0 && PQgetisnull(result, row, c)) {
+                delivery.deliverNull(size_t(c), sink);
                 continue;
             }
-            deliverValue(PQgetvalue(result, row, c), size_t(PQgetlength(result, row, c)), kinds[size_t(c)], sink);
+            delivery.deliver(size_t(c), p, length, kinds[size_t(c)], false, sink);
         }
     }
 }
@@ -203,6 +254,7 @@ public:
     PgCursor(PGresult* result, std::shared_ptr<const DescribedResult> described)
         : result_(result), described_(std::move(described)) {
         rows_ = result_ ? PQntuples(result_) : 0;
+        delivery_.reset(described_->kinds.size());
         if (rows_ == 0) close();
     }
     ~PgCursor() override { close(); }
@@ -217,7 +269,7 @@ public:
     int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
         const int first = row_;
-        deliverRows(result_, first, last, described_->kinds, sink);
+        deliverRows(result_, first, last, described_->kinds, delivery_, sink);
         row_ = last;
         if (row_ >= rows_) close();
         return last - first;
@@ -231,6 +283,7 @@ public:
 private:
     PGresult* result_;
     std::shared_ptr<const DescribedResult> described_;
+    ValueDelivery delivery_;  // of result_'s rows
     int rows_ = 0;
     int row_ = 0;
 };

@@ -423,6 +423,60 @@ TEST_P(ForwardReadingTest, TextsOfEveryLengthAndTheirRepeatsComeAsTheyAre) {
     EXPECT_EQ(walk(*rs), expected);
 }
 
+// The values of a column as they follow one another in a result: a text repeated in the
+// next row, another of the same length, a text again after a NULL, the empty text, an
+// earlier text again and two-byte letters; beside them an amount repeated, changed, again
+// after a NULL and of the other sign. Read whole and forward three rows a fetch (row 4
+// repeats row 3 across a fetch's end), each row holds its own values as they were stored.
+// A text changed in one row leaves the same text of the next row as it was.
+TEST_P(ForwardReadingTest, RepeatedValuesComeEachAsItWasStored) {
+    exec(QStringLiteral("CREATE TABLE fwdrep (Id INTEGER NOT NULL PRIMARY KEY, T VARCHAR(10), A NUMERIC(18,4))"));
+    struct Row {
+        const char* text;  // null: NULL
+        const char* amount;
+    };
+    // The amounts' raw figures are their ten-thousandths: 1.5 is 15000.
+    const std::vector<Row> rows = {{"ab", "0"},       {"ab", "0"},   {"ac", "15000"}, {"ac", "15000"},
+                                   {nullptr, nullptr}, {"ac", "15000"}, {"", "-15000"}, {"", "-15000"},
+                                   {"ab", "0"},       {"ăb", "1"},   {"ăb", "1"}};
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwdrep (Id, T, A) VALUES (?, ?, ?)"));
+    std::vector<std::string> stored;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        insert.Execute({Value(int32_t(i + 1)), r.text ? Value(QString::fromUtf8(r.text)) : Value::null(),
+                        r.amount ? Value(Currency::fromRaw(std::stoll(r.amount))) : Value::null()});
+        stored.push_back(std::string(r.text ? r.text : "NULL") + "|" + (r.amount ? r.amount : "NULL"));
+    }
+    auto values = [](DBRecordset& rs) {
+        std::vector<std::string> out;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Value t = rs.Fields()->Item(QStringLiteral("T"))->Value();
+            const Value a = rs.Fields()->Item(QStringLiteral("A"))->Value();
+            out.push_back((t.isNull() ? std::string("NULL") : t.toString().toStdString()) + "|" +
+                          (a.isNull() ? std::string("NULL") : std::to_string(a.toCurrency().raw())));
+        }
+        return out;
+    };
+    DBStatement statement(conn, QStringLiteral("SELECT Id, T, A FROM fwdrep WHERE Id > ? ORDER BY Id"));
+    auto whole = statement.Query({Value(0)});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(values(*whole), stored);
+    statement.BindAll({Value(0)});
+    auto forward = statement.QueryForward(3);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(values(*forward), stored);
+
+    auto rs = open(QStringLiteral("SELECT Id, T FROM fwdrep ORDER BY Id"));
+    ASSERT_TRUE(rs);
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("T"), QStringLiteral("zz"));
+    rs->Update();
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("T"))->Value().toString(), QStringLiteral("ab"));
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("T"))->Value().toString(), QStringLiteral("zz"));
+}
+
 // A row past the first fetch that the server cannot give (a division by zero at id 100,
 // the 99th or 100th row of the table as it is read, without an order that would have the
 // server compute every row first) fails the reading inside a transaction: the failure

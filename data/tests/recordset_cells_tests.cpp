@@ -114,6 +114,34 @@ TEST(RecordsetCells, InsertResizeAndCopyAcrossBlocks) {
     }
 }
 
+// A storage's blocks are taken again by the storages after it once it is gone or cleared:
+// the cells they are grown to are Empty and the cells written hold what was written,
+// nothing of the storage before, in rows of one cell, a few and a result's width.
+TEST(RecordsetCells, CellsGrownAfterAnotherStorageHoldNothingOfIt) {
+    for (const size_t width : {size_t(1), size_t(3), size_t(22)}) {
+        const size_t n = width * 5000;  // blocks past the ones that double
+        {
+            DBRecordsetCells before;
+            before.layOut(width);
+            for (size_t i = 0; i < n; ++i) before.pushLong(7);
+        }
+        DBRecordsetCells grown;
+        grown.layOut(width);
+        grown.resize(n);
+        size_t empty = 0;
+        for (size_t i = 0; i < n; ++i) empty += grown[i].isEmpty() ? 1 : 0;
+        EXPECT_EQ(empty, n) << width;
+
+        grown.clear();
+        for (size_t i = 0; i < n; ++i) i % 2 ? grown.pushNull() : grown.pushCurrencyRaw(int64_t(i));
+        ASSERT_EQ(grown.size(), n);
+        size_t held = 0;
+        for (size_t i = 0; i < n; ++i)
+            held += (i % 2 ? grown.isNull(i) : grown[i] == Value(corvalt::Currency::fromRaw(int64_t(i)))) ? 1 : 0;
+        EXPECT_EQ(held, n) << width;
+    }
+}
+
 // Two cells are the same when they hold one kind and one value: texts letter for letter
 // (whatever slots they sit in), never a text and a number, nor two kinds of number.
 TEST(RecordsetCells, SameCellComparesKindAndValue) {
