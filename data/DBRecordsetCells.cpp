@@ -309,14 +309,8 @@ void DBRecordsetCells::push_back(const Value& v) {
 
 void DBRecordsetCells::pushText(QString&& text) {
     Cell& c = cells_.emplace_back();
-    if (freeStrings_.empty()) {
-        // Mostly so, as a result is read: the text goes straight to the new slot.
-        c.u.slot = uint32_t(strings_.size());
-        strings_.emplace_back() = std::move(text);
-    } else {
-        c.u.slot = takeSlot(strings_, freeStrings_);
-        strings_[c.u.slot] = std::move(text);
-    }
+    c.u.slot = takeSlot(strings_, freeStrings_);
+    strings_[c.u.slot] = std::move(text);
     c.type = uint8_t(Type::String);
 }
 

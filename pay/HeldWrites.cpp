@@ -180,27 +180,12 @@ QString textArray(const std::vector<Value>& values) {
     return text + QLatin1Char('}');
 }
 
-// The rows of a column, each once with its last value, in the order first held.
 using HeldRows = std::vector<std::pair<Value, Value>>;
 
-HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
-    HeldRows rows;
-    std::map<double, size_t> at;
-    for (const HeldWrites* m : members)
-        for (const HeldWrite& w : *m) {
-            if (w.column != c) continue;
-            const auto [it, fresh] = at.emplace(w.key.toDouble(), rows.size());
-            if (fresh)
-                rows.emplace_back(w.key, w.value);
-            else
-                rows[it->second].second = w.value;
-        }
-    return rows;
-}
-
 // The rows of a column, each once with its last value, sorted by key: as SQLite's
-// statements choose among them.
-HeldRows sortedRowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
+// statements choose among them (the server's take them in any order, and their rows
+// are reached in the same order by every program).
+HeldRows rowsOf(const std::vector<const HeldWrites*>& members, HeldColumn c) {
     struct Held {
         double key;
         size_t order;
@@ -392,7 +377,7 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
     const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     bool sent = false;
     std::vector<HeldRows> columns;
-    for (const HeldColumn c : kColumns) columns.push_back(postgres ? rowsOf(members, c) : sortedRowsOf(members, c));
+    for (const HeldColumn c : kColumns) columns.push_back(rowsOf(members, c));
     // The debts' planned and paid instalments go in one statement, in the planned ones'
     // place (on SQLite where their rows fit one): each debt row gets one new version, not
     // one a column.
