@@ -267,6 +267,10 @@ void PayRun::SetGroupEmployees(int employees) {
     RunGroup::setGroupEmployees(employees);
 }
 
+void PayRun::SetSliceEmployees(int employees) {
+    RunGroup::setSliceEmployees(employees);
+}
+
 RunEnd PayRun::Run() {
     // The list of a run starts with what its pre-steps listed.
     if (!keepList_) failures_.clear();
@@ -391,6 +395,9 @@ RunEnd PayRun::Run() {
             // Every store the server answers later is heard before the group ends.
             RunGroup group(*state_);
             if (guardedHold) group.holdGuarded();
+            // Grouped and untraced, each member is computed bare and answered with his
+            // group: its stores go in slices while the members after them are computed.
+            group.sliceStores(grouped_ && !modApp::IsTraceOn() && !stravon::seam::Literal() && !TestMode);
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(myModSF::fields::kMarca).toInt32();
                 pendingMarca = marca;
@@ -828,14 +835,20 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         if (!bare->Failed()) hearHeld();
         if (!bare->Failed() && (!journal || journal->end())) return c;
     }
-    // Whose statement failed: his, or that of a member of his group waiting for its answer.
-    const size_t failedBefore = group_ ? group_->failedAwaiting() : std::string::npos;
+    // Whose statement failed: his, that of a member of his group waiting for its answer,
+    // or a slice of his group's stores sent before he was computed.
+    const bool sliceFailed = group_ && group_->sliceFailed();
+    const size_t failedBefore = group_ && !sliceFailed ? group_->failedAwaiting() : std::string::npos;
     if (journal) journal->discard();
     bare.reset();
-    if (failedBefore != std::string::npos) {
-        // That member and those after him are computed again first; his own writes went
-        // with the group's savepoint.
-        group_->redoFrom(failedBefore);
+    if (sliceFailed || failedBefore != std::string::npos) {
+        // That member and those after him are computed again first (the members staged
+        // before him stored), or the group's stores told refused as at its end; his own
+        // writes went with the group's savepoint.
+        if (sliceFailed)
+            group_->sliceRefused();
+        else
+            group_->redoFrom(failedBefore);
         unit->Abandon();
         if (stopAfterRedo_) {
             // One of them stopped the run: he is not computed again; his unit is an empty one.
@@ -871,7 +884,7 @@ bool PayRun::answerGroup() {
     // what was sent before it) has failed the bare statements already: whose it was
     // is known.
     size_t at = group_->failedAwaiting();
-    if (at == std::string::npos) {
+    if (at == std::string::npos && !group_->sliceFailed()) {
         // Bare for the wait, so that the engine tells whose statement failed.
         const stravon::DBBareStatements bare(*DBConn);
         try {
@@ -879,8 +892,14 @@ bool PayRun::answerGroup() {
             DBConn->WaitForSent();
         } catch (const corvalt::Error&) {
             at = group_->failedAwaiting();
-            if (at == std::string::npos) throw;
+            if (at == std::string::npos && !group_->sliceFailed()) throw;
         }
+    }
+    if (group_->sliceFailed()) {
+        // A slice of the group's stores refused: told as at the group's end; he is no
+        // member of it yet.
+        group_->sliceRefused();
+        return true;
     }
     if (at == std::string::npos) {
         group_->answered(&hearDirect);

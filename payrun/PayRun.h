@@ -135,9 +135,13 @@ public:
     static void SetEmployeeRowsStretch(int employees);
 
     // The employees whose stores one transaction commits together (besides the commit
-    // every 100 ms of the repaints' clock); 0 puts the usual 200 back. For the tests,
+    // every second of the repaints' clock); 0 puts the usual 256 back. For the tests,
     // to put a group's first and last employee where they want them.
     static void SetGroupEmployees(int employees);
+    // The employees of a group whose stores go to the server together while the members
+    // after them are computed (RunGroup::sendSlice); 0 puts the usual size back. For the
+    // tests, to have a failure met while later members are computed.
+    static void SetSliceEmployees(int employees);
 
 private:
     // The state's parts the run reads and writes.

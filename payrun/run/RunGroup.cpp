@@ -57,12 +57,26 @@ size_t RunGroup::failedAwaiting() const {
     return std::string::npos;
 }
 
+bool RunGroup::sliceFailed() const {
+    const stravon::engine::Engine* e = DBConn->engine();
+    const int64_t mark = e ? e->failedSendMark() : 0;
+    return mark == kSliceMark || mark == kSliceHeldMark;
+}
+
+void RunGroup::sliceRefused() {
+    std::vector<Staged> staged = std::move(staged_);
+    staged_.clear();
+    storesFailed(std::move(staged), false);
+}
+
 void RunGroup::sendHeld(int64_t mark) {
     stravon::engine::Engine* const e = DBConn->engine();
     bool sent = false;
     for (const Pending& m : pending_) {
         if (!m.staged) continue;
-        for (Staged& s : staged_) {
+        // Those of a slice went with it.
+        for (size_t k = sentUpTo_; k < staged_.size(); ++k) {
+            Staged& s = staged_[k];
             if (s.store.marca != m.marca || s.held.empty() || s.heldSent) continue;
             if (e) e->setSendMark(m.first.mark);
             // Kept: undone with the group's savepoint (undoHeld), they are sent again.
@@ -182,11 +196,14 @@ void RunGroup::writeKept() {
 void RunGroup::commitWhenDue() {
     if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kGroupMostMs))
         flush();
+    else if (staging_ && slicing_ && holds() && int(staged_.size() - sentUpTo_) >= sliceEmployees())
+        sendSlice();
     if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kGroupMostMs) commit();
 }
 
 void RunGroup::beginStaging() {
     if (staging_) return;
+    slicesUndone();
     staging_.emplace(*DBConn);
     stagedAt_ = repaintNow();
     // Where employees are undone often, running the staged journals again would
@@ -272,12 +289,14 @@ void RunGroup::flush() {
     stravon::engine::Engine* const engine = DBConn->engine();
     bool sendingHeld = false;
     try {
+        // Those sent in slices wait for their answers only.
         std::vector<const ModSQLs::StagedStore*> stores;
-        stores.reserve(staged.size());
-        for (const Staged& s : staged) stores.push_back(&s.store);
+        stores.reserve(staged.size() - std::min(sentUpTo_, staged.size()));
+        for (size_t k = std::min(sentUpTo_, staged.size()); k < staged.size(); ++k)
+            stores.push_back(&staged[k].store);
         std::vector<const myModSF::HeldWrites*> held;
-        for (const Staged& s : staged)
-            if (!s.held.empty() && !s.heldSent) held.push_back(&s.held);
+        for (size_t k = std::min(sentUpTo_, staged.size()); k < staged.size(); ++k)
+            if (!staged[k].held.empty() && !staged[k].heldSent) held.push_back(&staged[k].held);
         QElapsedTimer storing;
         storing.start();
         {
@@ -288,7 +307,7 @@ void RunGroup::flush() {
             if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
             // The stores' statements are the group's own, no member's.
             if (engine) engine->setSendMark(0);
-            ModSQLs::StoreStaged(stores, false);
+            if (!stores.empty()) ModSQLs::StoreStaged(stores, false);
             if (!held.empty()) {
                 if (engine) engine->setSendMark(kHeldMark);
                 sendingHeld = true;
@@ -303,17 +322,62 @@ void RunGroup::flush() {
         run_.timing_.groupStoresMs += ms;
         staging_->Release();
         staging_.reset();
+        slicesUndone();
         answered(&hearDirect);
         showNotices();
         writeTrace();
         return;
     } catch (const corvalt::Error&) {
     }
+    storesFailed(std::move(staged), sendingHeld);
+}
+
+void RunGroup::sendSlice() {
+    stravon::engine::Engine* const engine = DBConn->engine();
+    QElapsedTimer storing;
+    storing.start();
+    try {
+        std::vector<const ModSQLs::StagedStore*> stores;
+        std::vector<const myModSF::HeldWrites*> held;
+        stores.reserve(staged_.size() - sentUpTo_);
+        for (size_t k = sentUpTo_; k < staged_.size(); ++k) {
+            stores.push_back(&staged_[k].store);
+            if (!staged_[k].held.empty() && !staged_[k].heldSent) held.push_back(&staged_[k].held);
+        }
+        std::optional<stravon::DBBareStatements> bare;
+        if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
+        if (engine) engine->setSendMark(kSliceMark);
+        sentUpTo_ = staged_.size();
+        ModSQLs::StoreStaged(stores, false);
+        // What they held after their stores, as the group's end writes it.
+        if (engine) engine->setSendMark(kSliceHeldMark);
+        if (!held.empty()) myModSF::WriteHeldWrites(held, false);
+        if (engine) {
+            engine->setSendMark(0);
+            engine->pushSent();
+        }
+        const double ms = elapsedMs(storing);
+        storesMs_ += ms;
+        run_.timing_.groupStoresMs += ms;
+        return;
+    } catch (const corvalt::Error&) {
+    }
+    // Sending it read a failure (of a statement sent before, or of a slice): told as the
+    // group's wait would have told it.
+    if (engine) engine->setSendMark(0);
+    std::vector<Staged> staged = std::move(staged_);
+    staged_.clear();
+    storesFailed(std::move(staged), false);
+}
+
+void RunGroup::storesFailed(std::vector<Staged> staged, bool sendingHeld) {
+    stravon::engine::Engine* const engine = DBConn->engine();
     // The stores stood and the held updates' statements failed: the first bare failure
     // is one of theirs, or one of them raised where no bare statement had failed (an
     // engine that answers each at once).
     const bool bareFailed = engine && engine->bareStatementFailed();
-    const bool heldRefused = bareFailed ? engine->failedSendMark() == kHeldMark : sendingHeld;
+    const bool heldRefused =
+        bareFailed ? engine->failedSendMark() == kHeldMark || engine->failedSendMark() == kSliceHeldMark : sendingHeld;
     if (engine) engine->setSendMark(0);
     size_t at = failedAwaiting();
     if (at == std::string::npos && heldRefused && firstHolding(staged) != std::string::npos) {
@@ -372,6 +436,7 @@ void RunGroup::undoHeld() {
         failure = std::current_exception();
     }
     staging_.reset();
+    slicesUndone();
     staging_.emplace(*DBConn);
     try {
         for (const Staged& s : staged_) DBConn->ReplayJournal(*s.journal);
@@ -483,6 +548,18 @@ void RunGroup::setGroupEmployees(int employees) {
     groupEmployees() = employees > 0 ? employees : kGroupEmployees;
 }
 
+namespace {
+int sliceSet = 0;
+}
+
+int RunGroup::sliceEmployees() {
+    return sliceSet > 0 ? sliceSet : std::max(kSliceLeast, (groupEmployees() + kGroupSlices - 1) / kGroupSlices);
+}
+
+void RunGroup::setSliceEmployees(int employees) {
+    sliceSet = std::max(employees, 0);
+}
+
 void RunGroup::abandon() {
     try {
         // What the held members told is told: the group goes whole, listed below.
@@ -502,6 +579,7 @@ void RunGroup::abandon() {
         }
         staged_.clear();
         kept_.clear();
+        slicesUndone();
         try {
             staging_.reset();
         } catch (...) {
@@ -534,6 +612,7 @@ void RunGroup::storeAlone(const std::vector<Staged>& staged) {
     ++run_.timing_.groupsRedone;
     if (staging_ && staging_->IsOpen()) staging_->Rollback();
     staging_.reset();
+    slicesUndone();
     size_t listed = 0;  // refused so far: each moves the later places by one
     for (const Staged& s : staged) {
         int failedTable = -1;  // his journal

@@ -88,6 +88,11 @@ public:
     RunGroup& operator=(const RunGroup&) = delete;
 
     void open();
+    // Whether the group's stores may go to the server a slice at a time while its later
+    // members are computed (sendSlice): only where every member is computed with his
+    // statements bare and answered with the group's (no plug-in, untraced, the record
+    // as read kept).
+    void sliceStores(bool on) { slicing_ = on; }
     void add(int32_t marca) { members_.push_back(marca); }
     // A member stored outside the group's savepoint (alone, in a unit of his own) and
     // what his computation held (myModSF::HeldWrites), written by the group's statements
@@ -123,6 +128,15 @@ public:
     // The member waiting whose statement failed first, as the engine tells by its
     // mark (Engine::failedSendMark); npos when none of theirs did.
     size_t failedAwaiting() const;
+    // The first failure the engine tells is that of a slice of the group's stores or
+    // of what its members held (sendSlice): what the members computed after it sent met
+    // the failed transaction, and only their journals tell what they wrote.
+    bool sliceFailed() const;
+    // Such a failure met by a member's wait, or by a wait for one of his group's
+    // statements: told as the group's wait tells its stores' failure (flush), the
+    // members staged so far stored each alone or from the refused one on computed
+    // again; the member who met it is then computed again alone.
+    void sliceRefused();
     // Before the members waiting are answered ahead of the group's stores: what each
     // held goes now, with his mark, so that the answers read tell whose update failed
     // (failedAwaiting). `mark`: the mark the statements sent next carry again.
@@ -206,6 +220,10 @@ public:
 
     static int& groupEmployees();
     static void setGroupEmployees(int employees);
+    // A slice's members (sendSlice): kGroupSlices to a group, kSliceLeast at least, or
+    // as set (0: so again).
+    static int sliceEmployees();
+    static void setSliceEmployees(int employees);
 
 private:
     // Nothing of the run's own group is kept: its rollback drops a store not yet
@@ -226,6 +244,15 @@ private:
     // The mark of the group's held updates' statements (Engine::setSendMark): no
     // member's, whose marks count up from 1, nor the stores' (0).
     static constexpr int64_t kHeldMark = -1;
+    // The marks of a slice's stores and of what its members held.
+    static constexpr int64_t kSliceMark = -2;
+    static constexpr int64_t kSliceHeldMark = -3;
+    // A group's stores go in this many slices, of kSliceLeast members at least: the
+    // server runs each while the members after it are computed, and the group's wait is
+    // for its last slice alone. A smaller slice would cost more statements than the
+    // wait it spares.
+    static constexpr int kGroupSlices = 8;
+    static constexpr int kSliceLeast = 4;
     // A group of kGroupEmployees takes some 30-60 ms here; a machine twenty times slower
     // still commits once a second.
     static constexpr int64_t kGroupMostMs = 1000;
@@ -239,6 +266,16 @@ private:
         myModSF::HeldWrites held;  // what his computation held
         bool heldSent = false;     // sent ahead of the group's stores (sendHeld)
     };
+    // The stores of the members staged since the last slice, and then what they held,
+    // sent bare and not waited for: their answers are read with the group's, or by the
+    // first wait before it. A failure there fails the transaction until the group's
+    // savepoint is rolled back to (sliceFailed).
+    void sendSlice();
+    // The slices sent went with the group's savepoint: its stores are all to send again.
+    void slicesUndone() { sentUpTo_ = 0; }
+    // What follows a failure of the group's stores (or of the held updates sent with
+    // them), read by the wait of `flush` or met sending a slice.
+    void storesFailed(std::vector<Staged> staged, bool sendingHeld);
     // The held updates of the members kept outside the group's savepoint, written in its
     // transaction before it commits; raises their failure.
     void writeKept();
@@ -271,6 +308,8 @@ private:
     bool holds_ = false;
     bool undone_ = false;  // a unit was undone under the group's savepoint
     std::vector<Staged> staged_;
+    bool slicing_ = false;
+    size_t sentUpTo_ = 0;  // of staged_, those whose stores went in a slice
     std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
     std::vector<std::shared_ptr<Traced>> traces_;  // traced, the members' records, until the stores run
     std::vector<Pending> pending_;          // the members not answered yet, in order

@@ -56,11 +56,16 @@ protected:
         GCf_Vacant = Value(int32_t(1));  // the vacant posts' hours are written first
         for (int m : kEmployees) put(QStringLiteral("OreEfLuc=100, Norma=0.33"), m);
         PayRun::SetGroupEmployees(kGroup);
+        // The first two of a group go to the server as soon as they are stored, while the
+        // third is computed: each failure below is also met by a wait of a later member
+        // or of the group's end.
+        PayRun::SetSliceEmployees(2);
         // Time stands still: a group ends only when it is full.
         PayRun::SetRepaintClock([] { return int64_t(1'000'000); });
     }
     void TearDown() override {
         PayRun::SetGroupEmployees(0);
+        PayRun::SetSliceEmployees(0);
         PayRun::SetRepaintClock(nullptr);
         modApp::FlushExecLog();
         TraceFile.clear();
@@ -1092,10 +1097,15 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
 
     // Groups of three: 1000-1002 and 1003-1005 after the fixture's nine. On PostgreSQL
     // 1000 is answered with his group at 1002, where 1001's refusal has 1001 and 1002
-    // computed again. On SQLite the group holds its members' updates as well: at 1002
+    // computed again. Untraced, the stores of a group's first two and then their leave
+    // profiles go to the server once 1001 is stored (the fixture's slices of two), the
+    // profiles' second statement waiting for the first: 1000 is answered there, at 1001,
+    // where 1001's refusal has him computed again; 1002 is answered with his group at its
+    // end. On SQLite the group holds its members' updates as well: at 1002
     // its statement is refused, and all three are computed again, each telling his own
     // at his row; the next group tells its three at its end, 1005.
     const std::vector<int> groupAnswered{1002, 1001, 1002, 1005, 1005, 1005};
+    const std::vector<int> sliceAnswered{1001, 1001, 1002, 1005, 1005, 1005};
     const std::vector<int> groupAgain{1000, 1001, 1002, 1005, 1005, 1005};
     // Traced, nothing is held on SQLite: each tells his own at his end.
     const std::vector<int> alone{1000, 1001, 1002, 1003, 1004, 1005};
@@ -1105,9 +1115,10 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         EXPECT_EQ(texts(out), texts(literal));
         const std::vector<Shown> own = lastDeductions(out);
         ASSERT_EQ(own.size(), size_t(6));
-        const std::vector<int>& expected = stravon::testing::onPostgres() ? groupAnswered
-                                           : way == Way::Own                ? groupAgain
-                                                                            : alone;
+        const std::vector<int>& expected =
+            stravon::testing::onPostgres() ? (way == Way::Own ? sliceAnswered : groupAnswered)
+            : way == Way::Own              ? groupAgain
+                                           : alone;
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
     }
 }
