@@ -395,9 +395,9 @@ RunEnd PayRun::Run() {
             // Every store the server answers later is heard before the group ends.
             RunGroup group(*state_);
             if (guardedHold) group.holdGuarded();
-            // Grouped and untraced, each member is computed bare and answered with his
-            // group: its stores go in slices while the members after them are computed.
-            group.sliceStores(grouped_ && !modApp::IsTraceOn() && !stravon::seam::Literal() && !TestMode);
+            // Grouped, each member is computed bare and answered with his group: its
+            // stores go in slices while the members after them are computed.
+            group.sliceStores(grouped_ && !stravon::seam::Literal() && !TestMode);
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(myModSF::fields::kMarca).toInt32();
                 pendingMarca = marca;

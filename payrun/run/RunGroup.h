@@ -90,7 +90,7 @@ public:
     void open();
     // Whether the group's stores may go to the server a slice at a time while its later
     // members are computed (sendSlice): only where every member is computed with his
-    // statements bare and answered with the group's (no plug-in, untraced, the record
+    // statements bare and answered with the group's (no plug-in, the record
     // as read kept).
     void sliceStores(bool on) { slicing_ = on; }
     void add(int32_t marca) { members_.push_back(marca); }

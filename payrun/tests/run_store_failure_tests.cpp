@@ -1095,16 +1095,14 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
     for (const Shown& s : literal) refusedBoxes += s.text.contains(QStringLiteral("Marca=1001")) ? 1 : 0;
     ASSERT_EQ(refusedBoxes, 1);
 
-    // Groups of three: 1000-1002 and 1003-1005 after the fixture's nine. On PostgreSQL
-    // 1000 is answered with his group at 1002, where 1001's refusal has 1001 and 1002
-    // computed again. Untraced, the stores of a group's first two and then their leave
-    // profiles go to the server once 1001 is stored (the fixture's slices of two), the
-    // profiles' second statement waiting for the first: 1000 is answered there, at 1001,
-    // where 1001's refusal has him computed again; 1002 is answered with his group at its
-    // end. On SQLite the group holds its members' updates as well: at 1002
+    // Groups of three: 1000-1002 and 1003-1005 after the fixture's nine. On PostgreSQL,
+    // traced or not, the stores of a group's first two and then their leave profiles go
+    // to the server once 1001 is stored (the fixture's slices of two), the profiles'
+    // second statement waiting for the first: 1000 is answered there, at 1001, where
+    // 1001's refusal has him computed again; 1002 is answered with his group at its end,
+    // as the next group's three are at 1005. On SQLite the group holds its members' updates as well: at 1002
     // its statement is refused, and all three are computed again, each telling his own
     // at his row; the next group tells its three at its end, 1005.
-    const std::vector<int> groupAnswered{1002, 1001, 1002, 1005, 1005, 1005};
     const std::vector<int> sliceAnswered{1001, 1001, 1002, 1005, 1005, 1005};
     const std::vector<int> groupAgain{1000, 1001, 1002, 1005, 1005, 1005};
     // Traced, nothing is held on SQLite: each tells his own at his end.
@@ -1116,7 +1114,7 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         const std::vector<Shown> own = lastDeductions(out);
         ASSERT_EQ(own.size(), size_t(6));
         const std::vector<int>& expected =
-            stravon::testing::onPostgres() ? (way == Way::Own ? sliceAnswered : groupAnswered)
+            stravon::testing::onPostgres() ? sliceAnswered
             : way == Way::Own              ? groupAgain
                                            : alone;
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
