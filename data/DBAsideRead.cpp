@@ -81,7 +81,7 @@ struct AsideShared {
     std::condition_variable changed;
     bool opened = false;    // the session is open and waits for its statement
     bool asked = false;     // the statement is given
-    bool started = false;   // the columns, the count and the first rows are known
+    bool started = false;   // the columns and the first rows are known (and the count, on SQLite)
     bool finished = false;  // nothing more comes: every row read, a failure, or stopped
     bool stop = false;      // the thread is asked to end
     std::exception_ptr failure;
@@ -162,20 +162,20 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
         // for the first chunk alone. Planned for the whole, a join of the month's tables
         // turns to hashes and a sort of every row, on disk, once their pages hold room.
         if (server) session->execute(QStringLiteral("SET LOCAL cursor_tuple_fraction TO 0.1"));
-        long count = 0;
-        {
+        // The rows counted in the same snapshot: on the server once the first rows are
+        // handed over, so that the caller works on them while the server counts.
+        auto countRows = [&] {
             std::vector<Value> first;
             const std::unique_ptr<engine::PreparedStatement> counting = session->prepare(countSql);
             if (auto c = counting->execute(values)) {
                 c->fetch(1, first);
                 c->close();
             }
-            count = first.empty() ? 0 : long(first.front().toDouble());
-        }
-        {
             std::lock_guard lock(s->mutex);
-            s->count = count;
-        }
+            s->count = first.empty() ? 0 : long(first.front().toDouble());
+            s->changed.notify_all();
+        };
+        if (!server) countRows();
         const int step = std::max(chunkRows, kFetchRows);
         bool more = true;
         auto readFrom = [&](engine::ResultCursor& cursor, int rows) {
@@ -196,12 +196,22 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
                 session->prepare(QStringLiteral("DECLARE corvalt_aside NO SCROLL CURSOR FOR ") + sql);
             if (auto c = declare->execute(values)) c->close();
             const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM corvalt_aside").arg(step);
+            bool counted = false;
             while (more) {
                 auto cursor = session->execute(fetch);
                 std::optional<Chunk> chunk = cursor ? readFrom(*cursor, -1) : std::nullopt;
                 if (cursor) cursor->close();
                 more = chunk && int(chunk->rows.size()) == step;
+                // Counted before the reading is told finished.
+                if (!counted && !more) {
+                    countRows();
+                    counted = true;
+                }
                 more = handOver(chunk ? std::move(*chunk) : Chunk(), !more) && more;
+                if (!counted && more) {
+                    countRows();
+                    counted = true;
+                }
             }
         } else {
             const std::unique_ptr<engine::PreparedStatement> reading = session->prepare(sql);
@@ -244,7 +254,16 @@ public:
     }
     ~AsideCursor() override { close(); }
     const std::vector<engine::ColumnInfo>& columns() const override { return columns_; }
-    long knownRows() const override { return count_; }
+    // Counted after the first rows on the server: waited for here, once. -1 should the
+    // reading fail before (its next fetch raises the failure).
+    long knownRows() const override {
+        if (count_ < 0 && !closed_) {
+            std::unique_lock lock(s_->mutex);
+            s_->changed.wait(lock, [&] { return s_->count >= 0 || s_->finished; });
+            count_ = s_->count;
+        }
+        return count_;
+    }
 
     bool atEnd() override {
         if (current_ && at_ < current_->rows.size()) return false;
@@ -317,7 +336,7 @@ private:
     std::shared_ptr<AsideShared> s_;
     std::thread thread_;
     std::vector<engine::ColumnInfo> columns_;
-    long count_ = -1;
+    mutable long count_ = -1;
     std::optional<Chunk> current_;
     size_t at_ = 0;
     bool closed_ = false;

@@ -34,12 +34,15 @@ public:
     // at a time at least, as a cursor that hands them over in order; `countSql`, bound
     // to the same values, counts them in the same reading, for the cursor's knownRows. The
     // reading sees the database as committed when it began: none of the caller's later
-    // work. Returned once the columns, the count and the first rows are known.
+    // work. Returned once the columns and the first rows are known; on SQLite the count
+    // too, on the server the count comes after them (knownRows waits for it), so that the
+    // caller works on the first rows while the server counts.
     //
-    // Null when the session did not open or its count was refused (once only: the
-    // session is gone after a reading); the caller reads on its own session, which tells
-    // a failure of the statement as ever. A failure after that (the session lost while
-    // reading) is raised by the cursor's next fetch. Closed or destroyed early, the
+    // Null when the session did not open or its first rows (on SQLite its count) were
+    // refused (once only: the session is gone after a reading); the caller reads on its
+    // own session, which tells a failure of the statement as ever. A failure after that
+    // (the session lost while reading, the server's count refused) is raised by the
+    // cursor's next fetch. Closed or destroyed early, the
     // cursor stops the reading and waits for its thread.
     std::unique_ptr<engine::ResultCursor> read(const QString& sql, const QString& countSql,
                                                const std::vector<corvalt::Value>& values, int chunkRows);

@@ -128,7 +128,7 @@ void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
     cursor_ = std::move(cursor);
     fetchComplete_ = false;
     passedRecords_ = 0;
-    knownRows_ = cursor_->knownRows();
+    knownRows_ = -1;  // asked of the cursor when wanted (RecCount)
     keyDiscovery_ = 0;
     engineDefaultColumns_.clear();
     const int32_t providerType = activeConnection_ ? activeConnection_->ProviderType() : UnknownProvider;
@@ -235,6 +235,16 @@ void DBRecordset::OpenRecordset() {
     if (!activeConnection_) fetchComplete_ = true;
     layOut(fields_->nextIndex());
     resetOriginalValues();
+}
+
+int32_t DBRecordset::RecCount() const {
+    if (forwardReading_) {
+        // Asked of the cursor when first wanted: a reading aside may count its rows after
+        // handing over the first.
+        if (knownRows_ < 0 && cursor_) knownRows_ = cursor_->knownRows();
+        return knownRows_ >= 0 ? int32_t(knownRows_) : fetchComplete_ ? passedRecords_ + heldRecCount_ : -1;
+    }
+    return fetchComplete_ ? heldRecCount_ : -1;
 }
 
 void DBRecordset::CloseRecordset() {

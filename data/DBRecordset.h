@@ -150,10 +150,7 @@ public:
     bool Eof() const { return eof_; }
     // -1 until every row has been fetched. In a forward reading, the rows of the whole
     // result when the engine knows them, else -1 until every row has been fetched.
-    int32_t RecCount() const {
-        if (forwardReading_) return knownRows_ >= 0 ? int32_t(knownRows_) : fetchComplete_ ? passedRecords_ + heldRecCount_ : -1;
-        return fetchComplete_ ? heldRecCount_ : -1;
-    }
+    int32_t RecCount() const;
     bool IsEmpty() const { return bof_ && eof_; }
     bool UpdatePending() const { return updatePending_; }
     bool CacheUpdate() const { return cacheUpdate_; }
@@ -471,7 +468,7 @@ private:
     bool fetchComplete_ = false;
     bool forwardReading_ = false;
     int32_t passedRecords_ = 0;  // let go of by a forward reading
-    long knownRows_ = -1;        // the rows of the result, as the engine's cursor tells them
+    mutable long knownRows_ = -1;  // the rows of the result, as the engine's cursor tells them
     int32_t visibleRecords_ = dbRecordStateUnmodified | dbRecordStateEdited | dbRecordStateNew;
     int32_t cursorType_ = dbCursorTypeReadOnly;
     int16_t keyDiscovery_ = 0;  // 0 not tried, 1 keys found, 2 not updatable

@@ -358,7 +358,6 @@ RunEnd PayRun::Run() {
         expl(0, QStringLiteral("Se recalculeaza salariile..."));
         expl(1, QStringLiteral("Va rugam sa asteptati..."));
         zi::SetBusy(true);
-        const int n = rcsCalcSal->RecCount();
         rcsCalcSal->MoveFirst();
         const myModSF::PayRecord rec(rcsCalcSal);
         record_ = &rec;
@@ -377,7 +376,10 @@ RunEnd PayRun::Run() {
             int64_t lastShown = repaintNow() - kRepaintMs;
             int32_t pendingMarca = 0;
             bool lcdPending = false;
-            float pendingPercent = -1;
+            // The employees before the one at hand, for the bar: the month's count is
+            // asked once the bar moves (read aside, the server counts while the first
+            // employees are computed).
+            int pendingPos = -1;
             auto due = [&] {
                 const int64_t now = repaintNow();
                 if (now - lastShown < kRepaintMs) return false;
@@ -388,9 +390,12 @@ RunEnd PayRun::Run() {
                 if (lcdPending)
                     zi::SetTextLCD(QStringLiteral("Marca - ") + QString::number(pendingMarca) +
                                    QStringLiteral(" - "));
-                if (pendingPercent >= 0 && onProgress) onProgress(pendingPercent);
+                if (pendingPos >= 0 && onProgress) {
+                    const int n = pendingPos > 0 ? rcsCalcSal->RecCount() : 0;
+                    onProgress(n > 0 ? float(double(pendingPos) / double(n) * 100.0) : 0.0f);
+                }
                 lcdPending = false;
-                pendingPercent = -1;
+                pendingPos = -1;
             };
             // Every store the server answers later is heard before the group ends.
             RunGroup group(*state_);
@@ -420,7 +425,7 @@ RunEnd PayRun::Run() {
                     stopped = true;
                     break;
                 }
-                pendingPercent = float(double(pos) / double(n) * 100.0);
+                pendingPos = pos;
                 if (due()) showPending();
                 // The members waiting for their answers are answered before the month read
                 // lets go of their records (its next rows come in the session's transaction).

@@ -104,6 +104,14 @@ TEST_F(AsideReadingTest, GivesTheRowsColumnsAndCountOfItsOwnSessionsReading) {
         EXPECT_EQ(rs->RecCount(), rows);
         EXPECT_EQ(rows, kRows - from);
         EXPECT_EQ(walk(*rs), want);
+
+        // The count asked only once every row was walked (the server counts after
+        // handing over the first rows): the same.
+        AsideReader later(conn->SiblingOpener());
+        auto walked = query(from)->QueryForwardAside(64, later, kCount);
+        ASSERT_TRUE(walked);
+        EXPECT_EQ(walk(*walked), want);
+        EXPECT_EQ(walked->RecCount(), rows);
     }
 }
 
