@@ -196,33 +196,45 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
         qsizetype size = 0, later = 0;
-        for (Held& h : records) {
-            if (h.compose) {
-                run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
-                later += kLaterSize;
-                continue;
-            }
-            const QString& stamp = stampOf(h.second);
-            if (isAscii(stamp) && isAscii(h.text)) {
-                size += put(run.bytes, stamp.size() + h.text.size() + 1, [&stamp, &h](char* to) {
-                    to = narrowed(stamp, to);
-                    to = narrowed(h.text, to);
-                    *to = '\n';
-                });
-                continue;
-            }
-            // Rare: a text outside ASCII, in the code page (its warning, if any, logged
-            // by the next caller that looks for one).
-            bool warn = false;
-            const QByteArray bytes = diagnosticBytes(stamp + h.text + QLatin1Char('\n'), file, warn);
-            size += put(run.bytes, bytes.size(),
-                        [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
-            if (warn) {
-                pendingWarnings_ << file;
-                warningsDue_.store(true, std::memory_order_release);
-            }
-        }
+        for (Held& h : records) appendHeld(file, run, h.second, h.what, size, later);
         queued(size + later, size, lock);
+    }
+
+    // The record given at `second` as `what` joins `run` (bound for `file`): a text
+    // composed already as its bytes (`what` left as it is), one to compose later
+    // moved into its place; `size` counts the bytes, `later` the others' share.
+    template <class Run, class What>
+    void appendHeld(const QString& file, Run& run, qint64 second, What& what, qsizetype& size,
+                    qsizetype& later) {
+        if (auto* compose = std::get_if<std::function<QString()>>(&what)) {
+            run.later.push_back({run.bytes.size(), second, std::move(*compose)});
+            later += kLaterSize;
+            return;
+        }
+        if (auto* statement = std::get_if<stravon::StatementText>(&what)) {
+            run.later.push_back({run.bytes.size(), second, std::move(*statement)});
+            later += kLaterSize;
+            return;
+        }
+        const QString& text = std::get<QString>(what);
+        const QString& stamp = stampOf(second);
+        if (isAscii(stamp) && isAscii(text)) {
+            size += put(run.bytes, stamp.size() + text.size() + 1, [&stamp, &text](char* to) {
+                to = narrowed(stamp, to);
+                to = narrowed(text, to);
+                *to = '\n';
+            });
+            return;
+        }
+        // Rare: a text outside ASCII, in the code page (its warning, if any, logged
+        // by the next caller that looks for one).
+        bool warn = false;
+        const QByteArray bytes = diagnosticBytes(stamp + text + QLatin1Char('\n'), file, warn);
+        size += put(run.bytes, bytes.size(), [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+        if (warn) {
+            pendingWarnings_ << file;
+            warningsDue_.store(true, std::memory_order_release);
+        }
     }
 
     static bool isAscii(QStringView text) {
@@ -298,6 +310,10 @@ private:
         }
     };
 
+    static bool sameText(const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+
     static char* narrowed(QStringView text, char* to) {
         const char16_t* p = text.utf16();
         const qsizetype n = text.size();
@@ -321,7 +337,8 @@ private:
         }
         spent.take(spent_);
         // Records bound for the same file as the last one join its run.
-        if (queue_.empty() || queue_.back().file != file) {
+        // (The trace file's name is mostly the one text shared by every call.)
+        if (queue_.empty() || !sameText(queue_.back().file, file)) {
             // A written run's buffer is used again.
             QByteArray bytes;
             if (spent.records)
@@ -563,15 +580,10 @@ bool IsTraceOn() {
     return !TraceFile.isEmpty();
 }
 
-void WriteExecLog(const QString& text) {
-    WriteExecLog([&text] { return text; });
-}
-
 namespace {
 
 std::atomic<int64_t> composedRecords{0};
 std::atomic<bool> synchronousTrace{false};
-
 
 }  // namespace
 
@@ -593,16 +605,29 @@ ExecLogHold*& innermostHold() {
 
 }  // namespace
 
+namespace {
+
+// A record composed on the caller's thread, given at `second`.
+void writeComposed(qint64 second, const QString& text) {
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(second, text);
+        return;
+    }
+    pushText(stampOf(second), text);
+    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+}
+
+}  // namespace
+
+void WriteExecLog(const QString& text) {
+    if (IsTraceOn()) writeComposed(secondNow(), text);
+}
+
 void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
     const qint64 second = secondNow();
-    composedRecords.fetch_add(1, std::memory_order_relaxed);
-    if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(second, compose(), {});
-        return;
-    }
-    pushText(stampOf(second), compose());
-    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+    writeComposed(second, compose());
 }
 
 namespace {
@@ -612,7 +637,7 @@ void writeLater(Compose&& compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(secondNow(), QString(), std::function<QString()>(std::forward<Compose>(compose)));
+        held->add(secondNow(), std::forward<Compose>(compose));
         return;
     }
     TraceWriter& writer = TraceWriter::instance();
@@ -633,8 +658,22 @@ void WriteExecLogLater(stravon::StatementText text) {
     writeLater(std::move(text));
 }
 
-void HeldExecLog::add(qint64 second, QString text, std::function<QString()> compose) {
-    records_.push_back(Record{second, std::move(text), std::move(compose)});
+void HeldExecLog::add(qint64 second, QString text) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<QString>(std::move(text));
+}
+
+void HeldExecLog::add(qint64 second, std::function<QString()> compose) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<std::function<QString()>>(std::move(compose));
+}
+
+void HeldExecLog::add(qint64 second, stravon::StatementText text) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<stravon::StatementText>(std::move(text));
 }
 
 void HeldExecLog::write() {

@@ -10,12 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
-namespace stravon {
-class DBStatement;
-class StatementText;
-}  // namespace stravon
+#include "data/DBStatement.h"
 
 namespace corvalt::shell::modApp {
 
@@ -71,13 +69,15 @@ public:
     // Forgotten, as if never traced; `keep`: the first ones stay.
     void drop(size_t keep = 0);
     // A record given while a hold was on (WriteExecLog and its like), at `second`
-    // since the epoch.
-    void add(qint64 second, QString text, std::function<QString()> compose);
+    // since the epoch: its text, composed already, or what composes it when it is
+    // written (a closure, or a statement's text held as it is).
+    void add(qint64 second, QString text);
+    void add(qint64 second, std::function<QString()> compose);
+    void add(qint64 second, stravon::StatementText text);
 
     struct Record {
-        qint64 second;
-        QString text;                      // composed already
-        std::function<QString()> compose;  // or composed when written
+        qint64 second = 0;
+        std::variant<QString, std::function<QString()>, stravon::StatementText> what;
     };
 
 private:
