@@ -439,12 +439,21 @@ private:
     // nothing for a text that could not be composed (a failure is ignored, as the
     // file's are).
     void appendComposed(const Later& l, const QString& file, QByteArray& out) {
-        QString text;
+        // A statement's text is composed into one text used again for every record
+        // (no text made and let go of for each).
+        thread_local QString composing;
+        QString made;
         try {
-            text = std::visit([](const auto& compose) { return compose(); }, l.compose);
+            if (const auto* statement = std::get_if<stravon::StatementText>(&l.compose)) {
+                composing.resize(0);
+                statement->AppendTo(composing);
+            } else {
+                made = std::get<std::function<QString()>>(l.compose)();
+            }
         } catch (...) {
             return;
         }
+        const QString& text = std::holds_alternative<stravon::StatementText>(l.compose) ? composing : made;
         const QString& stamp = stampOf(l.second);
         if (isAscii(stamp) && isAscii(text)) {
             const qsizetype at = out.size();
@@ -465,7 +474,9 @@ private:
 
     void write(const std::deque<Record>& batch) {
         TraceFileWriter f;
-        QByteArray out;
+        // One buffer for the writer's rounds, its room kept (a new one each round would
+        // be mapped and unmapped again, every thread of the program waiting for it).
+        QByteArray& out = composedRuns_;
         for (const Record& r : batch) {
             if (!f.openFor(r.file)) continue;
             if (r.later.empty()) {
@@ -473,7 +484,7 @@ private:
                 continue;
             }
             // The run's bytes with its later records composed in their places.
-            out.clear();
+            out.resize(0);
             out.reserve(r.bytes.size() + qsizetype(r.later.size()) * kLaterSize);
             qsizetype from = 0;
             for (const Later& l : r.later) {
@@ -484,7 +495,11 @@ private:
             out.append(r.bytes.constData() + from, r.bytes.size() - from);
             f.write(out);
         }
+        // A round far longer than most lets its room go.
+        if (out.capacity() > kMaxQueued) out = QByteArray();
     }
+
+    QByteArray composedRuns_;  // the writer's
 
     std::mutex mutex_;
     std::condition_variable wake_;
