@@ -366,8 +366,13 @@ private:
     void queued(qsizetype size, qsizetype composed, std::unique_lock<std::mutex>& lock) {
         queued_ += size;
         composed_ += composed;
-        const bool wake = composed_ >= kWakeAt && !woken_;
-        if (wake) woken_ = true;
+        // The first record since the queue was empty wakes the writer, which then takes
+        // it and those after it at the end of its round.
+        const bool first = idle_;
+        idle_ = false;
+        const bool full = composed_ >= kWakeAt && !woken_;
+        if (full) woken_ = true;
+        const bool wake = first || full;
         lock.unlock();
         if (wake) wake_.notify_one();
     }
@@ -397,6 +402,12 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             woken_ = false;
+            if (queue_.empty() && !stopping_) {
+                // Nothing queued: the writer sleeps until a record comes (queued).
+                idle_ = true;
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                idle_ = false;
+            }
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] {
                                return stopping_ || (!queue_.empty() && (flushes_ > 0 || composed_ >= kWakeAt ||
@@ -506,7 +517,10 @@ private:
     std::condition_variable drained_;
     static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
     static constexpr qsizetype kWakeAt = 256 * 1024;
-    static constexpr int kRoundMs = 50;
+    // A round: what a producer gives waits at most this long for the writer. A short one
+    // keeps few records waiting (their texts' values, the closures), less of the
+    // producer's memory held and out of its caches.
+    static constexpr int kRoundMs = 10;
     std::deque<Record> queue_;
     std::unique_ptr<std::deque<Record>> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
@@ -515,6 +529,7 @@ private:
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
     bool woken_ = false;  // since the writer last went to wait
+    bool idle_ = false;   // the writer sleeps until a record comes
     bool stopping_ = false;
     QStringList pendingWarnings_;  // files whose first substitution the writer met
     std::atomic<bool> warningsDue_{false};

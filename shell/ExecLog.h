@@ -23,11 +23,11 @@ bool IsTraceOn();
 // background writer appends the records in the order they were queued. The file is
 // written in the installation's code page, "?" for a character it lacks (one
 // warning logged). Failures are ignored. Nothing is queued while the trace is off.
-// The writer takes what is queued every 50 ms, once 256 KiB of composed records
+// The writer takes what is queued every 10 ms, once 256 KiB of composed records
 // are queued (those it composes itself wait for its round) and at every flush (the
 // end of each operation, ExecLogScope), and writes it straight to the file (no
 // buffer of its own between it and the system): a program that crashes leaves
-// every record the writer took before, and loses at most those of its last 50 ms. A
+// every record the writer took before, and loses at most those of its last 10 ms. A
 // producer faster than the disk waits for the writer past 16 MiB queued: no record
 // is ever dropped.
 void WriteExecLog(const QString& text);
