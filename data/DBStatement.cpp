@@ -41,11 +41,18 @@ void AppendSqlLiteral(QString& out, const corvalt::Value& value) {
             out += QLatin1String("NULL");
             return;
         case engine::BoundValue::Kind::Text: {
-            QString quoted = b.text;
-            quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-            out += QLatin1Char('\'');
-            out += quoted;
-            out += QLatin1Char('\'');
+            // Written in place, each apostrophe doubled.
+            const QChar apostrophe(QLatin1Char('\''));
+            QStringView rest(b.text);
+            out.reserve(out.size() + rest.size() + 2);
+            out += apostrophe;
+            for (qsizetype at = rest.indexOf(apostrophe); at >= 0; at = rest.indexOf(apostrophe)) {
+                out += rest.first(at + 1);
+                out += apostrophe;
+                rest = rest.sliced(at + 1);
+            }
+            out += rest;
+            out += apostrophe;
             return;
         }
         default:
@@ -74,9 +81,10 @@ DBStatement::DBStatement(const std::shared_ptr<DBConnection>& conn, const QStrin
         RaiseProviderError(*conn_, e);
     }
     written_ = door::WrittenTable(sql_);
-    markers_ = std::make_shared<const std::vector<qsizetype>>(engine::placeholderPositions(sql_));
-    values_.assign(markers_->size(), corvalt::Value::null());
-    bound_.assign(markers_->size(), false);
+    shape_ = std::shared_ptr<const StatementText::Shape>(
+        new StatementText::Shape{sql_, engine::placeholderPositions(sql_)});
+    values_.assign(shape_->markers.size(), corvalt::Value::null());
+    bound_.assign(shape_->markers.size(), false);
 }
 
 DBStatement::~DBStatement() = default;
@@ -114,8 +122,8 @@ void DBStatement::BindAll(const std::vector<corvalt::Value>& values) {
 }
 
 void DBStatement::ClearBindings() {
-    values_.assign(markers_->size(), corvalt::Value::null());
-    bound_.assign(markers_->size(), false);
+    values_.assign(shape_->markers.size(), corvalt::Value::null());
+    bound_.assign(shape_->markers.size(), false);
 }
 
 const std::vector<corvalt::Value>& DBStatement::boundValues(const char* source) const {
@@ -264,9 +272,15 @@ std::shared_ptr<DBRecordset> DBStatement::QueryForwardAside(int chunkRows, Aside
 
 QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& markers,
                               const std::vector<corvalt::Value>& values, const std::vector<bool>& bound) {
-    seam::CountComposedText();
     QString out;
-    out.reserve(sql.size() + qsizetype(markers.size()) * 8);
+    composeInto(out, sql, markers, values, bound);
+    return out;
+}
+
+void DBStatement::composeInto(QString& out, const QString& sql, const std::vector<qsizetype>& markers,
+                              const std::vector<corvalt::Value>& values, const std::vector<bool>& bound) {
+    seam::CountComposedText();
+    out.reserve(out.size() + sql.size() + qsizetype(markers.size()) * 8);
     qsizetype from = 0;
     for (size_t i = 0; i < markers.size(); ++i) {
         out += QStringView(sql).mid(from, markers[i] - from);
@@ -277,17 +291,15 @@ QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& 
         from = markers[i] + 1;
     }
     out += QStringView(sql).mid(from);
-    return out;
 }
 
 QString DBStatement::Text() const {
-    return composed(sql_, *markers_, values_, bound_);
+    return composed(sql_, shape_->markers, values_, bound_);
 }
 
 StatementText DBStatement::TextLater() const {
     StatementText t;
-    t.sql_ = sql_;
-    t.markers_ = markers_;
+    t.shape_ = shape_;
     t.values_ = values_;
     // Mostly every value is bound, and the text needs no flags.
     if (std::find(bound_.begin(), bound_.end(), false) != bound_.end()) t.bound_ = bound_;
@@ -307,30 +319,36 @@ void checkValues(const std::vector<corvalt::Value>& values, size_t markers) {
 }  // namespace
 
 StatementText DBStatement::TextLater(std::vector<corvalt::Value> values) const {
-    checkValues(values, markers_->size());
+    checkValues(values, shape_->markers.size());
     StatementText t;
-    t.sql_ = sql_;
-    t.markers_ = markers_;
+    t.shape_ = shape_;
     t.values_ = std::move(values);
     return t;
 }
 
 StatementText DBStatement::TextLater(std::function<std::vector<corvalt::Value>()> values) const {
     StatementText t;
-    t.sql_ = sql_;
-    t.markers_ = markers_;
+    t.shape_ = shape_;
     t.valuesLater_ = std::move(values);
     return t;
 }
 
 QString StatementText::operator()() const {
-    if (!markers_) return sql_;
+    if (!shape_) return QString();
+    QString out;
+    AppendTo(out);
+    return out;
+}
+
+void StatementText::AppendTo(QString& out) const {
+    if (!shape_) return;
     if (valuesLater_) {
         const std::vector<corvalt::Value> values = valuesLater_();
-        checkValues(values, markers_->size());
-        return DBStatement::composed(sql_, *markers_, values, {});
+        checkValues(values, shape_->markers.size());
+        DBStatement::composeInto(out, shape_->sql, shape_->markers, values, {});
+        return;
     }
-    return DBStatement::composed(sql_, *markers_, values_, bound_);
+    DBStatement::composeInto(out, shape_->sql, shape_->markers, values_, bound_);
 }
 
 // ---- kept statements

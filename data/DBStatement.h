@@ -49,11 +49,21 @@ void AppendSqlLiteral(QString& out, const corvalt::Value& value);
 class StatementText {
 public:
     QString operator()() const;
+    // The same text written at the end of `out` (a text used again for many); it raises
+    // as the call does, before anything is written.
+    void AppendTo(QString& out) const;
 
 private:
     friend class DBStatement;
-    QString sql_;
-    std::shared_ptr<const std::vector<qsizetype>> markers_;
+    // The statement's text and its markers' positions, shared by the statement and its
+    // texts. Its own block, apart from the count of its holders (not made with
+    // make_shared): a text composed on another thread reads it while the statement's
+    // thread counts the texts it takes, and the two would otherwise share a cache line.
+    struct Shape {
+        QString sql;
+        std::vector<qsizetype> markers;
+    };
+    std::shared_ptr<const Shape> shape_;
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;  // empty: every value bound
     std::function<std::vector<corvalt::Value>()> valuesLater_;  // set: the values, made when composed
@@ -133,12 +143,14 @@ private:
     std::shared_ptr<DBRecordset> forwardRecordset(std::unique_ptr<engine::ResultCursor> cursor, int chunkRows);
     static QString composed(const QString& sql, const std::vector<qsizetype>& markers,
                             const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
+    static void composeInto(QString& out, const QString& sql, const std::vector<qsizetype>& markers,
+                            const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
 
     std::shared_ptr<DBConnection> conn_;
     std::shared_ptr<engine::Engine> session_;  // kept alive as long as the statement
     std::unique_ptr<engine::PreparedStatement> prepared_;
     QString sql_;
-    std::shared_ptr<const std::vector<qsizetype>> markers_;  // shared with the texts taken
+    std::shared_ptr<const StatementText::Shape> shape_;  // the text and its markers, shared with the texts taken
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;
     QString written_;  // the door's table the statement writes, empty when none

@@ -196,33 +196,45 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock, spent);
         qsizetype size = 0, later = 0;
-        for (Held& h : records) {
-            if (h.compose) {
-                run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
-                later += kLaterSize;
-                continue;
-            }
-            const QString& stamp = stampOf(h.second);
-            if (isAscii(stamp) && isAscii(h.text)) {
-                size += put(run.bytes, stamp.size() + h.text.size() + 1, [&stamp, &h](char* to) {
-                    to = narrowed(stamp, to);
-                    to = narrowed(h.text, to);
-                    *to = '\n';
-                });
-                continue;
-            }
-            // Rare: a text outside ASCII, in the code page (its warning, if any, logged
-            // by the next caller that looks for one).
-            bool warn = false;
-            const QByteArray bytes = diagnosticBytes(stamp + h.text + QLatin1Char('\n'), file, warn);
-            size += put(run.bytes, bytes.size(),
-                        [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
-            if (warn) {
-                pendingWarnings_ << file;
-                warningsDue_.store(true, std::memory_order_release);
-            }
-        }
+        for (Held& h : records) appendHeld(file, run, h.second, h.what, size, later);
         queued(size + later, size, lock);
+    }
+
+    // The record given at `second` as `what` joins `run` (bound for `file`): a text
+    // composed already as its bytes (`what` left as it is), one to compose later
+    // moved into its place; `size` counts the bytes, `later` the others' share.
+    template <class Run, class What>
+    void appendHeld(const QString& file, Run& run, qint64 second, What& what, qsizetype& size,
+                    qsizetype& later) {
+        if (auto* compose = std::get_if<std::function<QString()>>(&what)) {
+            run.later.push_back({run.bytes.size(), second, std::move(*compose)});
+            later += kLaterSize;
+            return;
+        }
+        if (auto* statement = std::get_if<stravon::StatementText>(&what)) {
+            run.later.push_back({run.bytes.size(), second, std::move(*statement)});
+            later += kLaterSize;
+            return;
+        }
+        const QString& text = std::get<QString>(what);
+        const QString& stamp = stampOf(second);
+        if (isAscii(stamp) && isAscii(text)) {
+            size += put(run.bytes, stamp.size() + text.size() + 1, [&stamp, &text](char* to) {
+                to = narrowed(stamp, to);
+                to = narrowed(text, to);
+                *to = '\n';
+            });
+            return;
+        }
+        // Rare: a text outside ASCII, in the code page (its warning, if any, logged
+        // by the next caller that looks for one).
+        bool warn = false;
+        const QByteArray bytes = diagnosticBytes(stamp + text + QLatin1Char('\n'), file, warn);
+        size += put(run.bytes, bytes.size(), [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+        if (warn) {
+            pendingWarnings_ << file;
+            warningsDue_.store(true, std::memory_order_release);
+        }
     }
 
     static bool isAscii(QStringView text) {
@@ -298,6 +310,10 @@ private:
         }
     };
 
+    static bool sameText(const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+
     static char* narrowed(QStringView text, char* to) {
         const char16_t* p = text.utf16();
         const qsizetype n = text.size();
@@ -321,7 +337,8 @@ private:
         }
         spent.take(spent_);
         // Records bound for the same file as the last one join its run.
-        if (queue_.empty() || queue_.back().file != file) {
+        // (The trace file's name is mostly the one text shared by every call.)
+        if (queue_.empty() || !sameText(queue_.back().file, file)) {
             // A written run's buffer is used again.
             QByteArray bytes;
             if (spent.records)
@@ -349,8 +366,13 @@ private:
     void queued(qsizetype size, qsizetype composed, std::unique_lock<std::mutex>& lock) {
         queued_ += size;
         composed_ += composed;
-        const bool wake = composed_ >= kWakeAt && !woken_;
-        if (wake) woken_ = true;
+        // The first record since the queue was empty wakes the writer, which then takes
+        // it and those after it at the end of its round.
+        const bool first = idle_;
+        idle_ = false;
+        const bool full = composed_ >= kWakeAt && !woken_;
+        if (full) woken_ = true;
+        const bool wake = first || full;
         lock.unlock();
         if (wake) wake_.notify_one();
     }
@@ -380,6 +402,12 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             woken_ = false;
+            if (queue_.empty() && !stopping_) {
+                // Nothing queued: the writer sleeps until a record comes (queued).
+                idle_ = true;
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                idle_ = false;
+            }
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] {
                                return stopping_ || (!queue_.empty() && (flushes_ > 0 || composed_ >= kWakeAt ||
@@ -422,12 +450,21 @@ private:
     // nothing for a text that could not be composed (a failure is ignored, as the
     // file's are).
     void appendComposed(const Later& l, const QString& file, QByteArray& out) {
-        QString text;
+        // A statement's text is composed into one text used again for every record
+        // (no text made and let go of for each).
+        thread_local QString composing;
+        QString made;
         try {
-            text = std::visit([](const auto& compose) { return compose(); }, l.compose);
+            if (const auto* statement = std::get_if<stravon::StatementText>(&l.compose)) {
+                composing.resize(0);
+                statement->AppendTo(composing);
+            } else {
+                made = std::get<std::function<QString()>>(l.compose)();
+            }
         } catch (...) {
             return;
         }
+        const QString& text = std::holds_alternative<stravon::StatementText>(l.compose) ? composing : made;
         const QString& stamp = stampOf(l.second);
         if (isAscii(stamp) && isAscii(text)) {
             const qsizetype at = out.size();
@@ -448,7 +485,9 @@ private:
 
     void write(const std::deque<Record>& batch) {
         TraceFileWriter f;
-        QByteArray out;
+        // One buffer for the writer's rounds, its room kept (a new one each round would
+        // be mapped and unmapped again, every thread of the program waiting for it).
+        QByteArray& out = composedRuns_;
         for (const Record& r : batch) {
             if (!f.openFor(r.file)) continue;
             if (r.later.empty()) {
@@ -456,7 +495,7 @@ private:
                 continue;
             }
             // The run's bytes with its later records composed in their places.
-            out.clear();
+            out.resize(0);
             out.reserve(r.bytes.size() + qsizetype(r.later.size()) * kLaterSize);
             qsizetype from = 0;
             for (const Later& l : r.later) {
@@ -467,14 +506,21 @@ private:
             out.append(r.bytes.constData() + from, r.bytes.size() - from);
             f.write(out);
         }
+        // A round far longer than most lets its room go.
+        if (out.capacity() > kMaxQueued) out = QByteArray();
     }
+
+    QByteArray composedRuns_;  // the writer's
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable drained_;
     static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
     static constexpr qsizetype kWakeAt = 256 * 1024;
-    static constexpr int kRoundMs = 50;
+    // A round: what a producer gives waits at most this long for the writer. A short one
+    // keeps few records waiting (their texts' values, the closures), less of the
+    // producer's memory held and out of its caches.
+    static constexpr int kRoundMs = 10;
     std::deque<Record> queue_;
     std::unique_ptr<std::deque<Record>> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
@@ -483,6 +529,7 @@ private:
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
     bool woken_ = false;  // since the writer last went to wait
+    bool idle_ = false;   // the writer sleeps until a record comes
     bool stopping_ = false;
     QStringList pendingWarnings_;  // files whose first substitution the writer met
     std::atomic<bool> warningsDue_{false};
@@ -563,15 +610,10 @@ bool IsTraceOn() {
     return !TraceFile.isEmpty();
 }
 
-void WriteExecLog(const QString& text) {
-    WriteExecLog([&text] { return text; });
-}
-
 namespace {
 
 std::atomic<int64_t> composedRecords{0};
 std::atomic<bool> synchronousTrace{false};
-
 
 }  // namespace
 
@@ -593,16 +635,29 @@ ExecLogHold*& innermostHold() {
 
 }  // namespace
 
+namespace {
+
+// A record composed on the caller's thread, given at `second`.
+void writeComposed(qint64 second, const QString& text) {
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(second, text);
+        return;
+    }
+    pushText(stampOf(second), text);
+    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+}
+
+}  // namespace
+
+void WriteExecLog(const QString& text) {
+    if (IsTraceOn()) writeComposed(secondNow(), text);
+}
+
 void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
     const qint64 second = secondNow();
-    composedRecords.fetch_add(1, std::memory_order_relaxed);
-    if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(second, compose(), {});
-        return;
-    }
-    pushText(stampOf(second), compose());
-    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+    writeComposed(second, compose());
 }
 
 namespace {
@@ -612,7 +667,7 @@ void writeLater(Compose&& compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(secondNow(), QString(), std::function<QString()>(std::forward<Compose>(compose)));
+        held->add(secondNow(), std::forward<Compose>(compose));
         return;
     }
     TraceWriter& writer = TraceWriter::instance();
@@ -633,8 +688,22 @@ void WriteExecLogLater(stravon::StatementText text) {
     writeLater(std::move(text));
 }
 
-void HeldExecLog::add(qint64 second, QString text, std::function<QString()> compose) {
-    records_.push_back(Record{second, std::move(text), std::move(compose)});
+void HeldExecLog::add(qint64 second, QString text) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<QString>(std::move(text));
+}
+
+void HeldExecLog::add(qint64 second, std::function<QString()> compose) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<std::function<QString()>>(std::move(compose));
+}
+
+void HeldExecLog::add(qint64 second, stravon::StatementText text) {
+    Record& r = records_.emplace_back();
+    r.second = second;
+    r.what.emplace<stravon::StatementText>(std::move(text));
 }
 
 void HeldExecLog::write() {

@@ -10,12 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
-namespace stravon {
-class DBStatement;
-class StatementText;
-}  // namespace stravon
+#include "data/DBStatement.h"
 
 namespace corvalt::shell::modApp {
 
@@ -25,11 +23,11 @@ bool IsTraceOn();
 // background writer appends the records in the order they were queued. The file is
 // written in the installation's code page, "?" for a character it lacks (one
 // warning logged). Failures are ignored. Nothing is queued while the trace is off.
-// The writer takes what is queued every 50 ms, once 256 KiB of composed records
+// The writer takes what is queued every 10 ms, once 256 KiB of composed records
 // are queued (those it composes itself wait for its round) and at every flush (the
 // end of each operation, ExecLogScope), and writes it straight to the file (no
 // buffer of its own between it and the system): a program that crashes leaves
-// every record the writer took before, and loses at most those of its last 50 ms. A
+// every record the writer took before, and loses at most those of its last 10 ms. A
 // producer faster than the disk waits for the writer past 16 MiB queued: no record
 // is ever dropped.
 void WriteExecLog(const QString& text);
@@ -71,13 +69,15 @@ public:
     // Forgotten, as if never traced; `keep`: the first ones stay.
     void drop(size_t keep = 0);
     // A record given while a hold was on (WriteExecLog and its like), at `second`
-    // since the epoch.
-    void add(qint64 second, QString text, std::function<QString()> compose);
+    // since the epoch: its text, composed already, or what composes it when it is
+    // written (a closure, or a statement's text held as it is).
+    void add(qint64 second, QString text);
+    void add(qint64 second, std::function<QString()> compose);
+    void add(qint64 second, stravon::StatementText text);
 
     struct Record {
-        qint64 second;
-        QString text;                      // composed already
-        std::function<QString()> compose;  // or composed when written
+        qint64 second = 0;
+        std::variant<QString, std::function<QString()>, stravon::StatementText> what;
     };
 
 private:

@@ -30,6 +30,11 @@ TEST(SqlLiteral, WritesValuesAsTheTextBuildersDo) {
         const char* literal;
     } cases[] = {
         {"apostrophes doubled", Value("O'Brien's"), "'O''Brien''s'"},
+        // Each of the text's apostrophes doubled, then the text between two: two
+        // apostrophes are four, six with the enclosing ones; one at each end of "a"
+        // gives ''a'' inside, '''a''' in all.
+        {"apostrophes only", Value("''"), "''''''"},
+        {"apostrophes at both ends", Value("'a'"), "'''a'''"},
         {"empty text", Value(QString()), "''"},
         {"null", Value::null(), "NULL"},
         {"empty value", Value(), "NULL"},

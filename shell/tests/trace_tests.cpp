@@ -108,6 +108,30 @@ TEST_F(TraceTest, RecordsArriveInOrderAndCompleteWhenTheOperationEnds) {
     }
 }
 
+// With nothing queued the writer sleeps until a record comes: one given then reaches
+// the file with no flush and no end of an operation, and so does one given after the
+// writer has gone to sleep again (a wake it missed would leave it out for good).
+TEST_F(TraceTest, ARecordGivenToAnIdleWriterReachesTheFileUnflushed) {
+    TraceFile = path("exec_corv.log");
+    modApp::FlushExecLog();  // the writer started, nothing queued
+    // Waits for the file to hold `expected`, for a long while at most (a writer that
+    // never wakes), never flushing.
+    auto reaches = [this](const QStringList& expected) {
+        const QByteArray last = expected.back().toLatin1() + '\n';
+        auto written = [this] {
+            QFile f(TraceFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const qint64 until = QDateTime::currentMSecsSinceEpoch() + 20000;
+        while (!written().endsWith(last) && QDateTime::currentMSecsSinceEpoch() < until) std::this_thread::yield();
+        return records(TraceFile) == expected;
+    };
+    modApp::WriteExecLog(QStringLiteral("first"));
+    EXPECT_TRUE(reaches({"first"}));
+    modApp::WriteExecLog(QStringLiteral("second"));
+    EXPECT_TRUE(reaches({"first", "second"}));
+}
+
 TEST_F(TraceTest, RecordsFollowTheTraceFileOfTheirMoment) {
     TraceFile = path("first.log");
     modApp::WriteExecLog(QStringLiteral("one"));
