@@ -239,9 +239,9 @@ void DBRecordset::OpenRecordset() {
 
 int32_t DBRecordset::RecCount() const {
     if (forwardReading_) {
-        // Asked of the cursor when first wanted: a reading aside may count its rows after
-        // handing over the first.
-        if (knownRows_ < 0 && cursor_) knownRows_ = cursor_->knownRows();
+        // Asked of the cursor when first wanted, while the recordset is open: a reading
+        // aside may count its rows after handing over the first.
+        if (knownRows_ < 0 && cursor_ && heldRecCount_ >= 0) knownRows_ = cursor_->knownRows();
         return knownRows_ >= 0 ? int32_t(knownRows_) : fetchComplete_ ? passedRecords_ + heldRecCount_ : -1;
     }
     return fetchComplete_ ? heldRecCount_ : -1;

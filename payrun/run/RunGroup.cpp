@@ -233,9 +233,7 @@ void RunGroup::writeHeldMembers() {
         redoHeldMembers();
         return;
     }
-    const double ms = elapsedMs(storing);
-    storesMs_ += ms;
-    run_.timing_.groupStoresMs += ms;
+    storesTook(storing);
     const std::vector<HeldMember> told = std::move(held_);
     held_.clear();
     for (const HeldMember& m : told) hold::HeldHost::Tell(m.said);
@@ -291,12 +289,8 @@ void RunGroup::flush() {
     try {
         // Those sent in slices wait for their answers only.
         std::vector<const ModSQLs::StagedStore*> stores;
-        stores.reserve(staged.size() - std::min(sentUpTo_, staged.size()));
-        for (size_t k = std::min(sentUpTo_, staged.size()); k < staged.size(); ++k)
-            stores.push_back(&staged[k].store);
         std::vector<const myModSF::HeldWrites*> held;
-        for (size_t k = std::min(sentUpTo_, staged.size()); k < staged.size(); ++k)
-            if (!staged[k].held.empty() && !staged[k].heldSent) held.push_back(&staged[k].held);
+        unsent(staged, stores, held);
         QElapsedTimer storing;
         storing.start();
         {
@@ -317,9 +311,7 @@ void RunGroup::flush() {
             }
             DBConn->WaitForSent();
         }
-        const double ms = elapsedMs(storing);
-        storesMs_ += ms;
-        run_.timing_.groupStoresMs += ms;
+        storesTook(storing);
         staging_->Release();
         staging_.reset();
         slicesUndone();
@@ -332,6 +324,22 @@ void RunGroup::flush() {
     storesFailed(std::move(staged), sendingHeld);
 }
 
+void RunGroup::unsent(const std::vector<Staged>& staged, std::vector<const ModSQLs::StagedStore*>& stores,
+                      std::vector<const myModSF::HeldWrites*>& held) const {
+    const size_t from = std::min(sentUpTo_, staged.size());
+    stores.reserve(staged.size() - from);
+    for (size_t k = from; k < staged.size(); ++k) {
+        stores.push_back(&staged[k].store);
+        if (!staged[k].held.empty() && !staged[k].heldSent) held.push_back(&staged[k].held);
+    }
+}
+
+void RunGroup::storesTook(const QElapsedTimer& storing) {
+    const double ms = elapsedMs(storing);
+    storesMs_ += ms;
+    run_.timing_.groupStoresMs += ms;
+}
+
 void RunGroup::sendSlice() {
     stravon::engine::Engine* const engine = DBConn->engine();
     QElapsedTimer storing;
@@ -339,11 +347,7 @@ void RunGroup::sendSlice() {
     try {
         std::vector<const ModSQLs::StagedStore*> stores;
         std::vector<const myModSF::HeldWrites*> held;
-        stores.reserve(staged_.size() - sentUpTo_);
-        for (size_t k = sentUpTo_; k < staged_.size(); ++k) {
-            stores.push_back(&staged_[k].store);
-            if (!staged_[k].held.empty() && !staged_[k].heldSent) held.push_back(&staged_[k].held);
-        }
+        unsent(staged_, stores, held);
         std::optional<stravon::DBBareStatements> bare;
         if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
         if (engine) engine->setSendMark(kSliceMark);
@@ -356,9 +360,7 @@ void RunGroup::sendSlice() {
             engine->setSendMark(0);
             engine->pushSent();
         }
-        const double ms = elapsedMs(storing);
-        storesMs_ += ms;
-        run_.timing_.groupStoresMs += ms;
+        storesTook(storing);
         return;
     } catch (const corvalt::Error&) {
     }

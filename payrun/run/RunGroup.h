@@ -273,6 +273,13 @@ private:
     void sendSlice();
     // The slices sent went with the group's savepoint: its stores are all to send again.
     void slicesUndone() { sentUpTo_ = 0; }
+    // Of `staged`, the stores not sent in a slice yet and what those members held (not
+    // sent ahead of a wait).
+    void unsent(const std::vector<Staged>& staged, std::vector<const staff::ModSQLs::StagedStore*>& stores,
+                std::vector<const myModSF::HeldWrites*>& held) const;
+    // The time of the group's stores' statements, since `storing` began, in its figures
+    // and the run's.
+    void storesTook(const QElapsedTimer& storing);
     // What follows a failure of the group's stores (or of the held updates sent with
     // them), read by the wait of `flush` or met sending a slice.
     void storesFailed(std::vector<Staged> staged, bool sendingHeld);
